@@ -1,0 +1,90 @@
+// The popup stack. Registers every popup below it by its exact class, shows a popup on top
+// (deciding what happens to the one that was there), closes popups and resumes the new top, and
+// gives the open popups rising draw orders so the top one is drawn last.
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/scene/game_object.h"
+#include "foundation/core/type_name.h"
+#include "foundation/popups/base_popup.h"
+
+#include <any>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+class Canvas;
+}
+
+namespace Tovima::UI::Popups {
+
+class BasePopupController : public engine::Component {
+ public:
+  enum class ShowAction { DoNothing = 0, DismissCurrent = 1, PauseCurrent = 2 };
+
+  // Templates instantiated below the controller at initialisation, unless manualInitialize.
+  std::vector<engine::Handle<engine::GameObject>> popupPrefabs;
+  bool manualInitialize = false;
+
+  void Initialize();
+  bool Initialized() const { return initialized; }
+
+  template <class T>
+  void Show(bool animated, ShowAction showAction = ShowAction::DoNothing, std::any data = {}) {
+    if (BasePopup* popup = Find(typeid(T))) Show(*popup, animated, showAction, std::move(data));
+  }
+  void Show(BasePopup& basePopup, bool animated, ShowAction showAction = ShowAction::DoNothing,
+            std::any data = {});
+
+  template <class T>
+  void Dismiss(bool animated) {
+    if (BasePopup* popup = Find(typeid(T))) Dismiss(*popup, animated);
+  }
+  void Dismiss(BasePopup& basePopup, bool animated);
+  void DismissCurrent(bool animated);
+
+  // The registered popup of a class; asking for one that is not registered is a caller error.
+  template <class T>
+  T& GetPopup() const {
+    return static_cast<T&>(Registered(typeid(T), Quillary::Utils::TypeName<T>()));
+  }
+
+  // The top popup, or none.
+  BasePopup* Current() const;
+  // The open stack, bottom first.
+  std::vector<BasePopup*> Stack() const;
+  BasePopup* MainPopup() const { return mainPopup.TryGet(); }
+
+ protected:
+  BasePopup* GetTopPopup() const;
+  void AddLast(BasePopup& basePopup);
+  void Remove(BasePopup& basePopup);
+  void RemoveLast();
+  void Reorder();
+
+ private:
+  // Logs "Cannot find that popup!" for a class that is not registered.
+  BasePopup* Find(const std::type_info& type) const;
+  BasePopup& Registered(const std::type_info& type, const std::string& name) const;
+  void Register(BasePopup& popup);
+
+  engine::Handle<BasePopup> mainPopup;
+  engine::Handle<engine::Canvas> canvas;
+  std::unordered_map<std::type_index, engine::Handle<BasePopup>> popupDict;
+  std::vector<engine::Handle<BasePopup>> popups;
+  bool initialized = false;
+};
+
+// The popup stack of the game scene, reached through its static Instance.
+class PopupController : public engine::Behaviour<PopupController, BasePopupController> {
+ public:
+  void Awake() override;
+  static PopupController& Instance();
+  static bool HasInstance() { return !instance_.IsEmpty(); }
+
+ private:
+  static inline engine::Handle<PopupController> instance_;
+};
+
+}  // namespace Tovima::UI::Popups

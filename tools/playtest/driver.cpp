@@ -1,0 +1,264 @@
+#include "playtest/driver.h"
+
+#include "content/game_runtime.h"
+#include "engine/audio/played_sounds.h"
+#include "engine/host/host.h"
+#include "engine/input/input.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/world.h"
+#include "engine/storage/pref_store.h"
+#include "engine/tween/tween_manager.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_system.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "foundation/core/type_name.h"
+#include "foundation/popups/base_popup_controller.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <random>
+#include <stdexcept>
+
+namespace playtest {
+
+namespace {
+
+using Tovima::UI::Popups::BasePopup;
+using Tovima::UI::Popups::PopupController;
+
+std::filesystem::path NewTemporaryFolder() {
+  std::random_device entropy;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("playtest-" + std::to_string(entropy()));
+    if (std::filesystem::create_directory(folder)) return folder;
+  }
+  throw std::runtime_error("cannot make a temporary folder");
+}
+
+bool ReadsAsInteger(const std::string& text, int& value) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size();
+}
+
+// Visits every object of every loaded scene.
+template <class Visit>
+void EachObject(const engine::World& world, const Visit& visit) {
+  const auto walk = [&visit](const engine::GameObject& object, const auto& self) -> void {
+    visit(object);
+    for (const auto& child : object.Children()) self(*child, self);
+  };
+  for (const auto& scene : world.Scenes()) {
+    for (const auto& root : scene->Roots()) walk(*root, walk);
+  }
+}
+
+engine::Vec2 CanvasCentre(const engine::GameObject& object) {
+  const auto* rect = object.GetComponent<engine::RectTransform>();
+  engine::Vec3 corners[4];
+  rect->WorldCorners(corners);
+  return engine::Vec2((corners[0] + corners[2]) * 0.5f);
+}
+
+nlohmann::json StoredValues() {
+  nlohmann::json stored = nlohmann::json::object();
+  if (!engine::PrefStore::HasCurrent()) return stored;
+  for (const auto& [key, value] : engine::PrefStore::Current().Keys()) {
+    if (const int* number = std::get_if<int>(&value)) {
+      stored[key] = *number;
+    } else if (const std::string* text = std::get_if<std::string>(&value)) {
+      stored[key] = *text;
+    }
+  }
+  return stored;
+}
+
+}  // namespace
+
+Driver::Driver(const Options& options, bool graphics) : fps_(options.fps) {
+  if (options.data) {
+    data_folder_ = *options.data;
+    std::filesystem::create_directories(data_folder_);
+  } else {
+    data_folder_ = NewTemporaryFolder();
+    temporary_data_ = true;
+  }
+  if (graphics) {
+    host_ = engine::Host::OpenOffscreen(options.width, options.height);
+    renderer_ = std::make_unique<engine::Renderer>(*host_);
+  }
+  runtime_ = content::GameRuntime::Create(
+      {data_folder_, options.seed, LocalNoon(options.date), options.phone, true});
+  if (!runtime_) throw std::runtime_error("another copy of the game holds " + data_folder_.string());
+  runtime_->SetScreenSize(options.width, options.height);
+  sound_listener_ = engine::audio::AddPlayListener(
+      [this](const engine::audio::PlayedSound& played) { sounds_.emplace_back(played.time, played.clip); });
+}
+
+Driver::~Driver() {
+  engine::audio::RemovePlayListener(sound_listener_);
+  runtime_.reset();
+  renderer_.reset();
+  host_.reset();
+  if (temporary_data_) {
+    std::error_code ignored;
+    std::filesystem::remove_all(data_folder_, ignored);
+  }
+}
+
+void Driver::Set(const std::string& key, const std::string& value) {
+  int number = 0;
+  if (ReadsAsInteger(value, number)) {
+    runtime_->Store().SetInt(key, number);
+  } else {
+    runtime_->Store().SetString(key, value);
+  }
+}
+
+void Driver::Launch() { runtime_->Start(); }
+
+void Driver::RunFrames(int frames) {
+  for (int i = 0; i < frames; ++i) runtime_->Tick(static_cast<float>(FrameSeconds()));
+}
+
+void Driver::RunSeconds(double seconds) {
+  RunFrames(static_cast<int>(std::lround(seconds * fps_)));
+}
+
+double Driver::Time() const { return runtime_->World().Time().UnscaledTime(); }
+
+engine::Vec2 Driver::ScreenSize() const { return runtime_->World().GetInput().ScreenSize(); }
+
+engine::Vec2 Driver::ToPixels(engine::Vec2 fraction) const { return fraction * ScreenSize(); }
+
+void Driver::Down(engine::Vec2 fraction) {
+  pointer_ = ToPixels(fraction);
+  runtime_->World().GetInput().Push({engine::PointerEvent::Kind::Down, 0, pointer_});
+  RunFrames(1);
+}
+
+void Driver::Move(engine::Vec2 fraction) {
+  pointer_ = ToPixels(fraction);
+  runtime_->World().GetInput().Push({engine::PointerEvent::Kind::Move, 0, pointer_});
+  RunFrames(1);
+}
+
+void Driver::Up() {
+  runtime_->World().GetInput().Push({engine::PointerEvent::Kind::Up, 0, pointer_});
+  RunFrames(1);
+}
+
+void Driver::TapAt(engine::Vec2 screen) {
+  Down(screen / ScreenSize());
+  Up();
+}
+
+std::vector<std::string> Driver::Popups() const {
+  std::vector<std::string> names;
+  if (!PopupController::HasInstance()) return names;
+  for (BasePopup* popup : PopupController::Instance().Stack()) {
+    names.push_back(Quillary::Utils::Demangle(typeid(*popup)));
+  }
+  return names;
+}
+
+bool Driver::OnTop(const std::string& popup_class) const {
+  if (!PopupController::HasInstance()) return false;
+  BasePopup* top = PopupController::Instance().Current();
+  if (!top || Quillary::Utils::Demangle(typeid(*top)) != popup_class) return false;
+  return top->Owner().ActiveInHierarchy() &&
+         engine::CanvasGroup::EffectOn(top->Owner()).interactable;
+}
+
+std::vector<Control> Driver::UsableControls() const {
+  std::vector<Control> controls;
+  const engine::CanvasSystem& canvas = runtime_->Canvas();
+  EachObject(runtime_->World(), [&](const engine::GameObject& object) {
+    const auto* button = object.GetComponent<engine::Button>();
+    if (!button || !button->IsActiveAndEnabled() || !button->IsInteractable()) return;
+    const engine::Vec2 centre = CanvasCentre(object);
+    if (!canvas.Reaches(object, centre)) return;
+    controls.push_back({object.Name(), canvas.CanvasToScreen(centre)});
+  });
+  return controls;
+}
+
+std::vector<std::string> Driver::Texts() const {
+  std::vector<std::string> texts;
+  EachObject(runtime_->World(), [&](const engine::GameObject& object) {
+    const auto* text = object.GetComponent<engine::Text>();
+    if (!text || !text->IsActiveAndEnabled() || text->text.empty()) return;
+    if (engine::CanvasGroup::EffectOn(object).alpha <= 0 || text->color.a <= 0) return;
+    texts.push_back(text->text);
+  });
+  return texts;
+}
+
+std::string Driver::StateJson() {
+  nlohmann::json state;
+  state["time"] = Time();
+  state["popups"] = Popups();
+  state["stored"] = StoredValues();
+  std::vector<std::string> names;
+  for (const Control& control : UsableControls()) {
+    if (std::find(names.begin(), names.end(), control.name) == names.end()) {
+      names.push_back(control.name);
+    }
+  }
+  state["controls"] = names;
+  state["texts"] = Texts();
+  nlohmann::json sounds = nlohmann::json::array();
+  for (const auto& [when, clip] : sounds_) sounds.push_back({when, clip});
+  sounds_.clear();
+  state["sounds"] = sounds;
+  int objects = 0;
+  EachObject(runtime_->World(), [&objects](const engine::GameObject&) { ++objects; });
+  state["objects"] = objects;
+  state["tweens"] = runtime_->World().Tweens().Count();
+  return state.dump();
+}
+
+void Driver::Draw() {
+  if (!renderer_) throw std::logic_error("drawing needs a graphics context");
+  renderer_->Draw(runtime_->DrawList(), engine::Canvas::UnitsPerPixel(ScreenSize()));
+}
+
+void Driver::Shot(const std::filesystem::path& file) {
+  Draw();
+  if (!renderer_->SaveScreenshot(file)) throw std::runtime_error("cannot write " + file.string());
+}
+
+BenchResult Driver::Bench(double seconds) {
+  using Clock = std::chrono::steady_clock;
+  std::vector<double> times;
+  BenchResult result;
+  const int frames = static_cast<int>(std::lround(seconds * fps_));
+  for (int i = 0; i < frames; ++i) {
+    const auto start = Clock::now();
+    runtime_->Tick(static_cast<float>(FrameSeconds()));
+    Draw();
+    renderer_->ReadPixels();  // waits for the frame to be finished
+    times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    const auto stats = renderer_->LastFrame();
+    result.draws = std::max(result.draws, stats.draw_calls);
+    result.triangles = std::max(result.triangles, stats.triangles);
+  }
+  if (times.empty()) return result;
+  std::sort(times.begin(), times.end());
+  const auto at = [&times](double share) {
+    return times[std::min(times.size() - 1, static_cast<size_t>(share * times.size()))];
+  };
+  result.frames = frames;
+  result.p50_ms = at(0.5);
+  result.p99_ms = at(0.99);
+  result.max_ms = times.back();
+  return result;
+}
+
+}  // namespace playtest

@@ -1,0 +1,120 @@
+#include "playtest/step_runner.h"
+
+#include <nlohmann/json.hpp>
+
+namespace playtest {
+
+namespace {
+constexpr double kDefaultUntilSeconds = 60;
+// The monkey's mix of actions, and how long it holds and drags.
+constexpr float kTapShare = 0.5f;
+constexpr float kHoldShare = 0.25f;
+constexpr float kAimedShare = 0.5f;
+constexpr float kLongestHold = 1.0f;
+constexpr int kDragMoves = 8;
+}  // namespace
+
+StepRunner::StepRunner(Driver& driver, std::ostream& out, uint64_t seed)
+    : driver_(driver), out_(out), random_(seed ^ 0x6D6F6E6B6579ULL) {}
+
+std::string StepRunner::Run(const Step& step) {
+  const auto number = [&step](size_t index) { return std::stod(step.args.at(index)); };
+  if (step.verb == "wait") {
+    driver_.RunSeconds(number(0));
+  } else if (step.verb == "until") {
+    return Until(step);
+  } else if (step.verb == "tap") {
+    return Tap(step.args[0]);
+  } else if (step.verb == "down") {
+    driver_.Down({number(0), number(1)});
+  } else if (step.verb == "move") {
+    driver_.Move({number(0), number(1)});
+  } else if (step.verb == "up") {
+    driver_.Up();
+  } else if (step.verb == "monkey") {
+    Monkey(number(0));
+  } else if (step.verb == "shot") {
+    driver_.Shot(step.rest);
+  } else if (step.verb == "bench") {
+    const BenchResult result = driver_.Bench(number(0));
+    out_ << nlohmann::json{{"frames", result.frames}, {"p50_ms", result.p50_ms},
+                           {"p99_ms", result.p99_ms}, {"max_ms", result.max_ms},
+                           {"draws", result.draws},   {"triangles", result.triangles}}
+                .dump()
+         << std::endl;
+  } else if (step.verb == "state") {
+    out_ << driver_.StateJson() << std::endl;
+  } else {
+    return "'" + step.verb + "' comes with the games and is not available yet";
+  }
+  return "";
+}
+
+std::string StepRunner::Until(const Step& step) {
+  const std::string& popup = step.args[0];
+  const double limit = step.args.size() > 1 ? std::stod(step.args[1]) : kDefaultUntilSeconds;
+  const double deadline = driver_.Time() + limit;
+  while (!driver_.OnTop(popup)) {
+    if (driver_.Time() >= deadline) {
+      return popup + " was not on top after " + step.args.back() + " s";
+    }
+    driver_.RunFrames(1);
+  }
+  return "";
+}
+
+std::string StepRunner::Tap(const std::string& name) {
+  for (const Control& control : driver_.UsableControls()) {
+    if (control.name != name) continue;
+    driver_.TapAt(control.screen);
+    return "";
+  }
+  return "no usable control named " + name;
+}
+
+engine::Vec2 StepRunner::RandomPoint() {
+  return {random_.Range(0.0f, 1.0f) * driver_.ScreenSize().x,
+          random_.Range(0.0f, 1.0f) * driver_.ScreenSize().y};
+}
+
+void StepRunner::MonkeyTap() {
+  const auto controls = driver_.UsableControls();
+  if (!controls.empty() && random_.Value() < kAimedShare) {
+    driver_.TapAt(controls[random_.Range(0, static_cast<int>(controls.size()))].screen);
+  } else {
+    driver_.TapAt(RandomPoint());
+  }
+}
+
+void StepRunner::MonkeyHold() {
+  driver_.Down(RandomPoint() / driver_.ScreenSize());
+  driver_.RunSeconds(random_.Range(0.1f, kLongestHold));
+  driver_.Up();
+}
+
+void StepRunner::MonkeyDrag() {
+  const engine::Vec2 from = RandomPoint() / driver_.ScreenSize();
+  const engine::Vec2 to = RandomPoint() / driver_.ScreenSize();
+  driver_.Down(from);
+  for (int i = 1; i <= kDragMoves; ++i) {
+    driver_.Move(from + (to - from) * (static_cast<float>(i) / kDragMoves));
+  }
+  driver_.Up();
+}
+
+void StepRunner::Monkey(double seconds) {
+  const double end = driver_.Time() + seconds;
+  while (driver_.Time() < end) {
+    const float roll = random_.Value();
+    if (roll < kTapShare) {
+      MonkeyTap();
+    } else if (roll < kTapShare + kHoldShare) {
+      MonkeyHold();
+    } else {
+      MonkeyDrag();
+    }
+    driver_.RunFrames(random_.Range(1, 20));
+  }
+}
+
+}  // namespace playtest
