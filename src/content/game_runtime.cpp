@@ -4,6 +4,7 @@
 #include "content/launch_scene.h"
 #include "engine/audio/audio_output.h"
 #include "engine/core/wall_clock.h"
+#include "engine/host/haptic_device.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/world.h"
@@ -42,9 +43,11 @@ GameRuntime::~GameRuntime() {
 }
 
 void GameRuntime::InstallServices() {
+  // One rumble device serves both the haptics and the vibrator stand-ins.
+  const auto rumble = std::make_shared<engine::HapticDevice>();
   services::Registry& registry = services::Current();
-  registry.SetHaptics(std::make_shared<services::LocalHaptics>());
-  registry.SetVibratorHost(std::make_shared<services::LocalVibratorHost>());
+  registry.SetHaptics(std::make_shared<services::LocalHaptics>(rumble));
+  registry.SetVibratorHost(std::make_shared<services::LocalVibratorHost>(rumble));
 }
 
 void GameRuntime::DefineScenes() {

@@ -16,6 +16,8 @@ class GameObject;
 class Transform;
 class World;
 class CloneMap;
+class Collider;
+class Collider2D;
 
 class Component : public Tracked {
  public:
@@ -44,6 +46,19 @@ class Component : public Tracked {
   virtual void FixedUpdate() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
+
+  // Trigger colliders: called on the components of both objects, after the physics step.
+  virtual void OnTriggerEnter(Collider&) {}
+  virtual void OnTriggerStay(Collider&) {}
+  virtual void OnTriggerExit(Collider&) {}
+  virtual void OnTriggerEnter2D(Collider2D&) {}
+  virtual void OnTriggerExit2D(Collider2D&) {}
+  // The pointer over this object's collider, as seen through the main camera.
+  virtual void OnMouseDown() {}
+  virtual void OnMouseDrag() {}
+  virtual void OnMouseUp() {}
+  virtual void OnMouseEnter() {}
+  virtual void OnMouseExit() {}
 
   // A copy of this component for a copy of its object; see Behaviour.
   virtual std::unique_ptr<Component> Clone() const = 0;
