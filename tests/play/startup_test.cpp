@@ -1,0 +1,94 @@
+// The game from launch to the home screen, driven as a player would, and what it keeps.
+#include "content/game_runtime.h"
+#include "engine/assets/asset_paths.h"
+#include "engine/core/errors.h"
+#include "engine/storage/pref_store.h"
+#include "playtest/driver.h"
+#include "playtest/options.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+namespace playtest {
+namespace {
+
+std::filesystem::path NewFolder(const std::string& name) {
+  const auto folder = std::filesystem::temp_directory_path() /
+                      (name + "-" + std::to_string(std::random_device()()));
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+Options WithData(const std::filesystem::path& folder) {
+  Options options;
+  options.data = folder;
+  return options;
+}
+
+TEST(Startup, TheLoadingScreenLeadsToTheHomeScreenAndTheFirstRunIsKept) {
+  const auto data = NewFolder("startup");
+  {
+    Driver driver(WithData(data), false);
+    driver.Launch();
+    driver.RunSeconds(0.5);
+    const auto loading = driver.Texts();
+    EXPECT_NE(std::find(loading.begin(), loading.end(), "Loading..."), loading.end());
+    EXPECT_TRUE(driver.Popups().empty());
+    driver.RunSeconds(1.5);
+    EXPECT_EQ(driver.Popups(), std::vector<std::string>{"MainPopup"});
+    EXPECT_TRUE(driver.OnTop("MainPopup"));
+    EXPECT_EQ(engine::PrefStore::Current().GetInt("IS_FIRST_PLAYING", -1), 0);
+    engine::PrefStore::Current().SetInt("TOTAL_COIN", 250);
+  }
+  // A second launch on the same folder is not a first run and finds what the first kept.
+  Driver again(WithData(data), false);
+  engine::PrefStore::Current().SetInt("CURRENT_SKIN_MAIN", 3);
+  again.Launch();
+  again.RunSeconds(2);
+  EXPECT_EQ(engine::PrefStore::Current().GetInt("TOTAL_COIN", 0), 250);
+  EXPECT_EQ(engine::PrefStore::Current().GetInt("CURRENT_SKIN_MAIN", 0), 3);
+  std::filesystem::remove_all(data);
+}
+
+TEST(Startup, ASecondCopyOnTheSameFolderIsRefused) {
+  const auto data = NewFolder("two-copies");
+  Driver first(WithData(data), false);
+  EXPECT_EQ(content::GameRuntime::Create({data}), nullptr);
+  std::filesystem::remove_all(data);
+}
+
+TEST(Startup, ABrokenCatalogueStopsTheGameWithTheFileAndTheField) {
+  const auto assets = NewFolder("broken-assets");
+  const auto shipped = engine::AssetRoot();
+  std::filesystem::copy(shipped, assets,
+                        std::filesystem::copy_options::recursive |
+                            std::filesystem::copy_options::copy_symlinks);
+  std::filesystem::remove(assets / "data");
+  std::filesystem::create_directory(assets / "data");
+  for (const auto& file : std::filesystem::directory_iterator(shipped / "data")) {
+    std::filesystem::copy(file.path(), assets / "data" / file.path().filename());
+  }
+  std::ofstream(assets / "data" / "skins.json") << R"({"skinDefault": 0, "girl": [{"id": "zero"}]})";
+  engine::SetAssetRoot(assets);
+  const auto data = NewFolder("broken-data");
+  {
+    Driver driver(WithData(data), false);
+    driver.Launch();
+    try {
+      driver.RunSeconds(3);
+      ADD_FAILURE() << "the broken catalogue went unnoticed";
+    } catch (const engine::AssetError& error) {
+      EXPECT_NE(error.File().find("skins.json"), std::string::npos);
+      EXPECT_FALSE(error.Field().empty());
+    }
+  }
+  engine::SetAssetRoot(shipped);
+  std::filesystem::remove_all(assets);
+  std::filesystem::remove_all(data);
+}
+
+}  // namespace
+}  // namespace playtest
