@@ -29,6 +29,7 @@ int Run() {
   engine::Renderer renderer(*host);
   runtime->Start();
   double last_frame = host->Now();
+  bool drawn_once = false;
   while (!host->QuitRequested()) {
     host->PumpEvents(runtime->World().GetInput());
     const double now = host->Now();
@@ -39,6 +40,10 @@ int Run() {
       runtime->Tick(elapsed);
       renderer.Draw(runtime->DrawList(), engine::Canvas::UnitsPerPixel(host->ScreenSize()));
       host->Present();
+      if (!drawn_once) {
+        drawn_once = true;
+        engine::log::Info("First frame drawn {:.0f} ms after launch", host->Now() * 1000);
+      }
     }
     host->WaitForNextFrame();
   }

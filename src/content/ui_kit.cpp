@@ -51,8 +51,8 @@ engine::Image& Sliced(engine::GameObject& parent, std::string name, std::string_
   return image;
 }
 
-engine::Text& Label(engine::GameObject& parent, std::string name, std::string text,
-                    float font_size, const Placement& placement) {
+engine::Text& Label(engine::GameObject& parent, std::string name, std::string text, float font_size,
+                    const Placement& placement) {
   engine::Text& label = Box(parent, std::move(name), placement).AddComponent<engine::Text>();
   label.text = std::move(text);
   label.font_size = font_size;

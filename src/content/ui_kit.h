@@ -41,8 +41,8 @@ engine::Image& Picture(engine::GameObject& parent, std::string name, std::string
                        const Placement& placement);
 engine::Image& Sliced(engine::GameObject& parent, std::string name, std::string_view sprite,
                       const Placement& placement);
-engine::Text& Label(engine::GameObject& parent, std::string name, std::string text,
-                    float font_size, const Placement& placement);
+engine::Text& Label(engine::GameObject& parent, std::string name, std::string text, float font_size,
+                    const Placement& placement);
 // A fat rounded button with a white label; its object is named `name`, which is what a
 // player (and the test driver) knows it by.
 engine::Button& MakeButton(engine::GameObject& parent, std::string name, std::string label,

@@ -1,5 +1,5 @@
-#include "playtest/options.h"
 #include "playtest/script.h"
+#include "playtest/options.h"
 
 #include <gtest/gtest.h>
 
@@ -30,8 +30,12 @@ TEST(Options, ReadTheCommandLine) {
   EXPECT_DOUBLE_EQ(LocalNoon("1970-01-02"), 86400 + 12 * 3600);
 
   for (const std::vector<std::string>& bad :
-       std::vector<std::vector<std::string>>{{}, {"--size", "big", "s"}, {"--date", "2026-02-30", "s"},
-                                             {"--fps", "0", "s"}, {"--what", "s"}, {"a", "b"}}) {
+       std::vector<std::vector<std::string>>{{},
+                                             {"--size", "big", "s"},
+                                             {"--date", "2026-02-30", "s"},
+                                             {"--fps", "0", "s"},
+                                             {"--what", "s"},
+                                             {"a", "b"}}) {
     EXPECT_THROW(ParseOptions(bad), std::invalid_argument);
   }
 }

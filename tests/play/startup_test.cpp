@@ -63,15 +63,16 @@ TEST(Startup, ASecondCopyOnTheSameFolderIsRefused) {
 TEST(Startup, ABrokenCatalogueStopsTheGameWithTheFileAndTheField) {
   const auto assets = NewFolder("broken-assets");
   const auto shipped = engine::AssetRoot();
-  std::filesystem::copy(shipped, assets,
-                        std::filesystem::copy_options::recursive |
-                            std::filesystem::copy_options::copy_symlinks);
+  std::filesystem::copy(
+      shipped, assets,
+      std::filesystem::copy_options::recursive | std::filesystem::copy_options::copy_symlinks);
   std::filesystem::remove(assets / "data");
   std::filesystem::create_directory(assets / "data");
   for (const auto& file : std::filesystem::directory_iterator(shipped / "data")) {
     std::filesystem::copy(file.path(), assets / "data" / file.path().filename());
   }
-  std::ofstream(assets / "data" / "skins.json") << R"({"skinDefault": 0, "girl": [{"id": "zero"}]})";
+  std::ofstream(assets / "data" / "skins.json")
+      << R"({"skinDefault": 0, "girl": [{"id": "zero"}]})";
   engine::SetAssetRoot(assets);
   const auto data = NewFolder("broken-data");
   {

@@ -35,8 +35,8 @@ using Tovima::UI::Popups::PopupController;
 std::filesystem::path NewTemporaryFolder() {
   std::random_device entropy;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("playtest-" + std::to_string(entropy()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("playtest-" + std::to_string(entropy()));
     if (std::filesystem::create_directory(folder)) return folder;
   }
   throw std::runtime_error("cannot make a temporary folder");
@@ -95,10 +95,13 @@ Driver::Driver(const Options& options, bool graphics) : fps_(options.fps) {
   }
   runtime_ = content::GameRuntime::Create(
       {data_folder_, options.seed, LocalNoon(options.date), options.phone, true});
-  if (!runtime_) throw std::runtime_error("another copy of the game holds " + data_folder_.string());
+  if (!runtime_)
+    throw std::runtime_error("another copy of the game holds " + data_folder_.string());
   runtime_->SetScreenSize(options.width, options.height);
-  sound_listener_ = engine::audio::AddPlayListener(
-      [this](const engine::audio::PlayedSound& played) { sounds_.emplace_back(played.time, played.clip); });
+  sound_listener_ =
+      engine::audio::AddPlayListener([this](const engine::audio::PlayedSound& played) {
+        sounds_.emplace_back(played.time, played.clip);
+      });
 }
 
 Driver::~Driver() {

@@ -54,7 +54,8 @@ int RunSteps(const playtest::Options& options, const std::vector<playtest::Step>
   for (size_t i = first; i < steps.size(); ++i) {
     const auto& step = steps[i];
     const std::string why = runner.Run(step);
-    if (!why.empty()) return Fail("line " + std::to_string(step.line) + ": " + step.verb + ": " + why);
+    if (!why.empty())
+      return Fail("line " + std::to_string(step.line) + ": " + step.verb + ": " + why);
   }
   if (engine::log::ErrorCount() > 0) {
     return Fail("the engine logged " + std::to_string(engine::log::ErrorCount()) + " error(s)");

@@ -15,10 +15,9 @@ struct Arity {
 // Every verb with the number of words it takes.
 const std::map<std::string, Arity>& Verbs() {
   static const std::map<std::string, Arity> verbs = {
-      {"set", {2, 1000}}, {"wait", {1, 1}},  {"until", {1, 2}},   {"tap", {1, 1}},
-      {"down", {2, 2}},   {"move", {2, 2}},  {"up", {0, 0}},      {"play", {1, 1}},
-      {"ads", {1, 1}},    {"monkey", {1, 1}}, {"shot", {1, 1}},   {"bench", {1, 1}},
-      {"state", {0, 0}},
+      {"set", {2, 1000}}, {"wait", {1, 1}},  {"until", {1, 2}}, {"tap", {1, 1}}, {"down", {2, 2}},
+      {"move", {2, 2}},   {"up", {0, 0}},    {"play", {1, 1}},  {"ads", {1, 1}}, {"monkey", {1, 1}},
+      {"shot", {1, 1}},   {"bench", {1, 1}}, {"state", {0, 0}},
   };
   return verbs;
 }

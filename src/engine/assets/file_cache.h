@@ -18,7 +18,8 @@ class FileCache {
  public:
   // Turns a file's bytes into something ready to use (pixels, a parsed document). Runs on the
   // worker; must not touch the graphics or audio device.
-  using Decoder = std::function<std::any(const std::filesystem::path& path, const std::string& bytes)>;
+  using Decoder =
+      std::function<std::any(const std::filesystem::path& path, const std::string& bytes)>;
 
   static FileCache& Instance();
 

@@ -5,13 +5,15 @@
 namespace engine {
 
 Color Color::Hex(unsigned rgb, float alpha) {
-  const auto channel = [rgb](int shift) { return static_cast<float>((rgb >> shift) & 0xFF) / 255.0f; };
+  const auto channel = [rgb](int shift) {
+    return static_cast<float>((rgb >> shift) & 0xFF) / 255.0f;
+  };
   return {channel(16), channel(8), channel(0), alpha};
 }
 
 Color Lerp(const Color& from, const Color& to, float t) {
-  return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t,
-          from.b + (to.b - from.b) * t, from.a + (to.a - from.a) * t};
+  return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
+          from.a + (to.a - from.a) * t};
 }
 
 Quat FromEuler(const Vec3& degrees) {

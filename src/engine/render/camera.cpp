@@ -61,8 +61,7 @@ Mat4 Camera::Projection() const {
   if (orthographic) {
     const float half_height = orthographic_size;
     const float half_width = half_height * aspect;
-    return glm::orthoLH_NO(-half_width, half_width, -half_height, half_height, near_clip,
-                           far_clip);
+    return glm::orthoLH_NO(-half_width, half_width, -half_height, half_height, near_clip, far_clip);
   }
   return glm::perspectiveLH_NO(glm::radians(field_of_view), aspect, near_clip, far_clip);
 }
@@ -83,14 +82,14 @@ Vec3 Camera::ViewportToWorldPoint(const Vec3& point) const {
 
 Vec3 Camera::ScreenToViewportPoint(const Vec3& screen) const {
   const Vec2 size = ScreenSize();
-  return {(screen.x / size.x - viewport.x) / viewport.z, (screen.y / size.y - viewport.y) / viewport.w,
-          screen.z};
+  return {(screen.x / size.x - viewport.x) / viewport.z,
+          (screen.y / size.y - viewport.y) / viewport.w, screen.z};
 }
 
 Vec3 Camera::ViewportToScreenPoint(const Vec3& point) const {
   const Vec2 size = ScreenSize();
-  return {(point.x * viewport.z + viewport.x) * size.x, (point.y * viewport.w + viewport.y) * size.y,
-          point.z};
+  return {(point.x * viewport.z + viewport.x) * size.x,
+          (point.y * viewport.w + viewport.y) * size.y, point.z};
 }
 
 Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {

@@ -23,7 +23,9 @@ bool Component::IsActiveAndEnabled() const {
   return enabled_ && owner_ && !owner_->Dormant() && owner_->ActiveInHierarchy();
 }
 
-void Component::StartRoutine(Routine routine) { GetWorld().StartRoutine(*this, std::move(routine)); }
+void Component::StartRoutine(Routine routine) {
+  GetWorld().StartRoutine(*this, std::move(routine));
+}
 void Component::StopAllRoutines() { GetWorld().StopRoutines(*this); }
 
 void Component::Invoke(std::function<void()> call, float delay) {

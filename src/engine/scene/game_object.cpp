@@ -29,9 +29,7 @@ void GameObject::SetTag(std::string tag) {
   world_->TagChanged(*this, old);
 }
 
-std::string GameObject::Path() const {
-  return parent_ ? parent_->Path() + "/" + name_ : name_;
-}
+std::string GameObject::Path() const { return parent_ ? parent_->Path() + "/" + name_ : name_; }
 
 GameObject& GameObject::CreateChild(std::string name) {
   auto child = std::make_unique<GameObject>(*world_, std::move(name));

@@ -44,8 +44,8 @@ class Handle {
   Handle(T& object) : Handle(&object) {}                                            // NOLINT
 
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Handle(const Handle<U>& other) : object_(other.TryGet()), life_(other.LifeToken()) {}  // NOLINT
+  requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other)
+      : object_(other.TryGet()), life_(other.LifeToken()) {}  // NOLINT
 
   bool IsEmpty() const { return object_ == nullptr || !life_ || !life_->alive; }
   explicit operator bool() const { return !IsEmpty(); }

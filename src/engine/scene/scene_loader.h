@@ -20,7 +20,7 @@ class Scene;
 class World;
 
 struct SceneDefinition {
-  std::vector<std::string> preload;  // asset paths, read and decoded on a worker
+  std::vector<std::string> preload;   // asset paths, read and decoded on a worker
   std::function<void(Scene&)> build;  // makes the dormant objects of the scene
 };
 

@@ -57,8 +57,7 @@ void Transform::SetPosition(const Vec3& position) {
 
 void Transform::SetRotation(const Quat& rotation) {
   const GameObject* parent = owner_->Parent();
-  SetLocalRotation(parent ? glm::inverse(parent->GetTransform().Rotation()) * rotation
-                          : rotation);
+  SetLocalRotation(parent ? glm::inverse(parent->GetTransform().Rotation()) * rotation : rotation);
 }
 
 void Transform::LookAt(const Vec3& target, const Vec3& up) {

@@ -76,9 +76,8 @@ void World::ReplaceScenes(Scene& next) {
     if (scene.get() == &next || scene->Persistent()) continue;
     while (!scene->Roots().empty()) DestroyImmediate(*scene->Roots().back());
   }
-  std::erase_if(scenes_, [&next](const auto& scene) {
-    return scene.get() != &next && !scene->Persistent();
-  });
+  std::erase_if(
+      scenes_, [&next](const auto& scene) { return scene.get() != &next && !scene->Persistent(); });
   active_scene_ = &next;
 }
 
@@ -332,7 +331,8 @@ void World::AdvanceRoutine(RunningRoutine& running) {
     return;
   }
   const RoutineWait& wait = running.routine.Wait();
-  if (wait.kind == RoutineWait::Kind::ScaledSeconds) running.wake_time = clock_.Time() + wait.seconds;
+  if (wait.kind == RoutineWait::Kind::ScaledSeconds)
+    running.wake_time = clock_.Time() + wait.seconds;
   if (wait.kind == RoutineWait::Kind::UnscaledSeconds) {
     running.wake_time = clock_.UnscaledTime() + wait.seconds;
   }
@@ -390,8 +390,9 @@ void World::RunTimedCalls() {
     }
     Guard(*owner, "timed call", call);
   }
-  std::erase_if(timed_calls_,
-                [](const TimedCall& timed) { return !timed.owner_life || !timed.owner_life->alive; });
+  std::erase_if(timed_calls_, [](const TimedCall& timed) {
+    return !timed.owner_life || !timed.owner_life->alive;
+  });
 }
 
 // ---------------------------------------------------------------- the frame
@@ -414,8 +415,8 @@ void World::RunStarts() {
   for (size_t i = 0; i < starting.size(); ++i) {
     Component* component = starting[i];
     // Forget() nulls entries of pending_starts_, not of this copy: re-check through the list.
-    if (!component || std::find(components_.begin(), components_.end(), component) ==
-                          components_.end()) {
+    if (!component ||
+        std::find(components_.begin(), components_.end(), component) == components_.end()) {
       continue;
     }
     if (component->started_ || !component->live_) continue;
@@ -469,11 +470,13 @@ void World::RunDestruction() {
       GameObject& owner = component->Owner();
       StopRoutines(*component);
       if (component->live_) Unregister(*component);
-      if (component->awoken_) Guard(*component, "OnDestroy", [component] { component->OnDestroy(); });
+      if (component->awoken_)
+        Guard(*component, "OnDestroy", [component] { component->OnDestroy(); });
       NullOut(components_, component);
       NullOut(live_, component);
       NullOut(pending_starts_, component);
-      std::erase_if(owner.components_, [component](const auto& held) { return held.get() == component; });
+      std::erase_if(owner.components_,
+                    [component](const auto& held) { return held.get() == component; });
     }
     std::vector<Handle<GameObject>> objects;
     objects.swap(pending_destroys_);

@@ -20,8 +20,8 @@ Color Mix(const Color& from, const Color& to, float t) {
 
 // A tween of one of an object's values; it dies with the object and is killed by it.
 template <class T>
-TweenHandle OnObject(GameObject& object, std::function<T()> get, std::function<void(T)> set,
-                     T end, float duration) {
+TweenHandle OnObject(GameObject& object, std::function<T()> get, std::function<void(T)> set, T end,
+                     float duration) {
   return To<T>(std::move(get), std::move(set), end, duration).SetTarget(object);
 }
 

@@ -14,15 +14,16 @@ class Pelmer {
   // One value's text form; a missing value (nullptr, an empty optional) has none.
   struct Value {
     std::optional<std::string> text;
-    Value(std::nullptr_t) {}                                     // NOLINT
-    Value(const char* value) : text(value ? std::optional<std::string>(value) : std::nullopt) {}  // NOLINT
-    Value(std::string value) : text(std::move(value)) {}         // NOLINT
-    Value(std::string_view value) : text(std::string(value)) {}  // NOLINT
-    Value(bool value) : text(value ? "True" : "False") {}        // NOLINT
-    Value(int value) : text(std::to_string(value)) {}            // NOLINT
-    Value(long value) : text(std::to_string(value)) {}           // NOLINT
-    Value(long long value) : text(std::to_string(value)) {}      // NOLINT
-    Value(double value);                                         // NOLINT
+    Value(std::nullptr_t) {}  // NOLINT
+    Value(const char* value)
+        : text(value ? std::optional<std::string>(value) : std::nullopt) {}  // NOLINT
+    Value(std::string value) : text(std::move(value)) {}                     // NOLINT
+    Value(std::string_view value) : text(std::string(value)) {}              // NOLINT
+    Value(bool value) : text(value ? "True" : "False") {}                    // NOLINT
+    Value(int value) : text(std::to_string(value)) {}                        // NOLINT
+    Value(long value) : text(std::to_string(value)) {}                       // NOLINT
+    Value(long long value) : text(std::to_string(value)) {}                  // NOLINT
+    Value(double value);                                                     // NOLINT
     template <class T>
     Value(const std::optional<T>& value) {  // NOLINT
       if (value) text = Value(*value).text;

@@ -11,6 +11,6 @@ void Launcher::Start() {
   LoadingScreen& loading = LoadingScreen::Instance();
   // The routine belongs to the loading screen, so it outlives this scene.
   const engine::Handle<Launcher> self(this);
-  loading.StartRoutine(loading.LoadSceneRoutine(
-      "GameScene", [self] { return self && self->LaunchCondition(); }));
+  loading.StartRoutine(
+      loading.LoadSceneRoutine("GameScene", [self] { return self && self->LaunchCondition(); }));
 }

@@ -48,7 +48,8 @@ TEST_F(WorldTest, CreationWaitsForWakeAndStartWaitsForTheFrame) {
 }
 
 TEST_F(WorldTest, HidingAndDestroyingRunTheirCallbacksOnce) {
-  GameObject& object = world.Spawn("Thing", nullptr, [](GameObject& o) { o.AddComponent<Recorder>(); });
+  GameObject& object =
+      world.Spawn("Thing", nullptr, [](GameObject& o) { o.AddComponent<Recorder>(); });
   world.Tick(0.016f);
   calls.clear();
   object.SetActive(false);

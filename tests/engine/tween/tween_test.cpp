@@ -32,10 +32,10 @@ TEST_F(TweenTest, AZeroLengthTweenAppliesOnTheNextUpdateNotAtTheCall) {
 TEST_F(TweenTest, TheStartValueIsReadWhenTheTweenBeginsAfterItsDelay) {
   float value = 0;
   Value(value, 10, 1).SetDelay(0.5f).SetEase(Ease::Linear);
-  Frames(2);   // 0.2 s: still waiting
-  value = 4;   // moved meanwhile
-  Frames(5);   // begins at 0.5 s from 4
-  Frames(3);   // 1.0 s: half way
+  Frames(2);  // 0.2 s: still waiting
+  value = 4;  // moved meanwhile
+  Frames(5);  // begins at 0.5 s from 4
+  Frames(3);  // 1.0 s: half way
   EXPECT_NEAR(value, 7, 0.01);
   Frames(6);
   EXPECT_FLOAT_EQ(value, 10);
@@ -79,10 +79,11 @@ TEST_F(TweenTest, SequenceCallbacksRunInTimeOrderAndMayKillEverything) {
   tween::Sequence()
       .At(0.5f, [&order] { order.push_back(2); })
       .At(0.0f, [&order] { order.push_back(1); })
-      .At(1.0f, [this, &order] {
-        order.push_back(3);
-        world.Tweens().KillAll();
-      })
+      .At(1.0f,
+          [this, &order] {
+            order.push_back(3);
+            world.Tweens().KillAll();
+          })
       .At(1.0f, [&order] { order.push_back(4); });
   Frames(30);
   EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));

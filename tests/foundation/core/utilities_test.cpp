@@ -45,7 +45,8 @@ TEST(CameraExtra, KeepsTheSidesOfNarrowScreensAndLeavesMiddleShapesAlone) {
     glm::ivec2 screen;
     bool widens;
   };
-  for (const Case& c : {Case{{1080, 2340}, true}, Case{{768, 1024}, false}, Case{{900, 1200}, false}}) {
+  for (const Case& c :
+       {Case{{1080, 2340}, true}, Case{{768, 1024}, false}, Case{{900, 1200}, false}}) {
     engine::World world;
     world.GetInput().SetScreenSize(c.screen.x, c.screen.y);
     engine::GameObject& object = world.CreateObject("Camera");

@@ -94,8 +94,8 @@ TEST_F(PopupStackTest, ShowActionsDecideWhatHappensToTheTop) {
   stack->Dismiss<PopupB>(false);
   EXPECT_EQ(Stack(), (std::vector<BasePopup*>{home, a}));
   EXPECT_FALSE(b->Owner().ActiveSelf());
-  EXPECT_EQ(hooks, (std::vector<std::string>{"B.BeforeDismiss", "B.AfterDismissed",
-                                             "A.BeforeResume"}));
+  EXPECT_EQ(hooks,
+            (std::vector<std::string>{"B.BeforeDismiss", "B.AfterDismissed", "A.BeforeResume"}));
   RunSeconds(0.3f);
   EXPECT_EQ(hooks.back(), "A.AfterResumed");  // the new top is always resumed animated
 
@@ -123,8 +123,8 @@ TEST_F(PopupStackTest, AShowRightAfterADismissFinishesTheDismissFirst) {
   stack->Show<PopupA>(true);
   // BeforeShow opens the show; its animation first completes the dismiss, whose closing hook
   // deactivates the object, and only then shows it again.
-  EXPECT_EQ(hooks, (std::vector<std::string>{"A.BeforeDismiss", "A.BeforeShow",
-                                             "A.AfterDismissed"}));
+  EXPECT_EQ(hooks,
+            (std::vector<std::string>{"A.BeforeDismiss", "A.BeforeShow", "A.AfterDismissed"}));
   EXPECT_TRUE(a->Owner().ActiveSelf());
   EXPECT_FALSE(a->GetCanvasGroup().interactable);  // showing: no input until it is in
   RunSeconds(0.3f);
