@@ -1,0 +1,62 @@
+// OpenGL ES 3.0 for the renderer's own files: the header, and owners of GL object names that
+// delete them when they go. Never included by a header outside this folder.
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <string>
+#include <utility>
+
+namespace engine::gl {
+
+template <void (*Delete)(GLuint)>
+class Name {
+ public:
+  Name() = default;
+  explicit Name(GLuint name) : name_(name) {}
+  ~Name() { Reset(); }
+  Name(Name&& other) noexcept : name_(std::exchange(other.name_, 0)) {}
+  Name& operator=(Name&& other) noexcept {
+    if (this != &other) {
+      Reset();
+      name_ = std::exchange(other.name_, 0);
+    }
+    return *this;
+  }
+  Name(const Name&) = delete;
+  Name& operator=(const Name&) = delete;
+
+  GLuint Get() const { return name_; }
+  void Reset() {
+    if (name_ != 0) Delete(name_);
+    name_ = 0;
+  }
+
+ private:
+  GLuint name_ = 0;
+};
+
+inline void DeleteBuffer(GLuint name) { glDeleteBuffers(1, &name); }
+inline void DeleteTexture(GLuint name) { glDeleteTextures(1, &name); }
+inline void DeleteVertexArray(GLuint name) { glDeleteVertexArrays(1, &name); }
+inline void DeleteProgram(GLuint name) { glDeleteProgram(name); }
+
+using Buffer = Name<&DeleteBuffer>;
+using Texture = Name<&DeleteTexture>;
+using VertexArray = Name<&DeleteVertexArray>;
+using Program = Name<&DeleteProgram>;
+
+Buffer MakeBuffer();
+VertexArray MakeVertexArray();
+
+// How a texture's texels are stored: colour-managed for scene textures, whose shader works in
+// linear light, and plain for the canvas, which blends as written.
+enum class TextureSpace { Srgb, Plain };
+
+// A texture with mipmaps from RGBA pixels in rows from the top.
+Texture MakeTexture(int width, int height, const void* rgba, TextureSpace space, bool repeat);
+
+// Compiles and links a program; throws std::runtime_error with the compiler's log.
+Program MakeProgram(const char* name, const char* vertex_source, const char* fragment_source);
+
+}  // namespace engine::gl

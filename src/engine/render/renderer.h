@@ -1,0 +1,63 @@
+// The small forward renderer. Each frame: every enabled camera by depth, clearing its part of
+// the game viewport and drawing the meshes its culling mask takes; then the canvas over all
+// of them. Everything it needs from disk it reads on first use, or ahead of time in WarmUp, and
+// keeps. Make it after the host and let it go first: it lives in the host's GL context.
+#pragma once
+
+#include "engine/assets/image_decoder.h"
+#include "engine/assets/sprite.h"
+#include "engine/render/frame_stats.h"
+#include "engine/render/lighting.h"
+#include "engine/ui/draw_list.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Host;
+class MeshPass;
+class UiPass;
+
+class Renderer {
+ public:
+  // The colour of the bars beside a game viewport narrower than the window: a dark plum.
+  static constexpr Color kBarColor{0.16f, 0.08f, 0.14f, 1};
+
+  // Compiles its shaders and opens the font (assets/fonts). Throws AssetError when the font is
+  // missing, std::runtime_error when a shader does not build.
+  explicit Renderer(Host& host);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // Reads and rasterises these sprites at their natural size, and uploads the meshes of every
+  // enabled mesh renderer, so the first frames that show them read no file.
+  void WarmUp(const std::vector<Sprite>& sprites, float canvas_units_per_pixel);
+  // Takes a picture a background loader decoded (see DecodeImage), for a sprite's path.
+  void AdoptSprite(const std::string& path, const PixelImage& image);
+
+  // Draws a frame into the host's back buffer: the cameras, then the canvas.
+  void Draw(const UiDrawList& ui, float canvas_units_per_pixel);
+  FrameStats LastFrame() const { return last_frame_; }
+
+  // Writes the frame just drawn (call before Host::Present), the whole surface with its bars,
+  // as a PNG. False, with a warning logged, when it cannot.
+  bool SaveScreenshot(const std::filesystem::path& file);
+  // The frame just drawn, as pixels in rows from the top.
+  PixelImage ReadPixels() const;
+
+  Lighting& GetLighting() { return lighting_; }
+
+ private:
+  Host& host_;
+  Lighting lighting_;
+  std::unique_ptr<MeshPass> meshes_;
+  std::unique_ptr<UiPass> ui_;
+  FrameStats last_frame_;
+  long long frames_ = 0;
+};
+
+}  // namespace engine

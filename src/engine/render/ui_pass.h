@@ -1,0 +1,63 @@
+// The canvas part of a frame: the draw list's items in order over the scene, as textured
+// triangles with premultiplied alpha, batched while texture and clip stay the same.
+#pragma once
+
+#include "engine/host/viewport.h"
+#include "engine/render/gl.h"
+#include "engine/render/sprite_textures.h"
+#include "engine/render/text_textures.h"
+#include "engine/ui/draw_list.h"
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+struct FrameStats;
+
+class UiPass {
+ public:
+  explicit UiPass(const std::filesystem::path& font_file);
+
+  // Draws over the game viewport, which the caller has made current.
+  void Draw(const UiDrawList& items, float units_per_pixel, const PixelRect& viewport,
+            FrameStats& stats);
+  // Makes a sprite's pixels for its natural size now, so no frame has to.
+  void WarmUp(const Sprite& sprite, float units_per_pixel);
+  void EndFrame() { texts_.EndFrame(); }
+  SpriteTextures& Sprites() { return sprites_; }
+
+ private:
+  struct Vertex {
+    Vec2 position;
+    Vec2 uv;
+    Vec4 color;
+  };
+  struct Batch {
+    GLuint texture = 0;
+    std::optional<PixelRect> scissor;
+    GLsizei first = 0;
+    GLsizei count = 0;
+  };
+
+  void AddShape(const UiDrawItem& item, float units_per_pixel);
+  void AddText(const UiDrawItem& item, float units_per_pixel);
+  // The batch to add vertices to: the last one if it has the same texture and clip.
+  Batch& BatchFor(GLuint texture, const std::optional<Rect>& clip);
+
+  gl::Program program_;
+  GLint canvas_size_ = -1;
+  gl::Texture white_;
+  gl::VertexArray vertex_array_;
+  gl::Buffer vertex_buffer_;
+  SpriteTextures sprites_;
+  TextTextures texts_;
+  // This frame's work, kept to reuse the memory.
+  std::vector<Vertex> vertices_;
+  std::vector<Batch> batches_;
+  float units_per_pixel_ = 1;
+  PixelRect viewport_;
+};
+
+}  // namespace engine
