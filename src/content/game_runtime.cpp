@@ -2,6 +2,7 @@
 
 #include "content/game_scene.h"
 #include "content/launch_scene.h"
+#include "engine/assets/image_decoder.h"
 #include "engine/audio/audio_output.h"
 #include "engine/core/wall_clock.h"
 #include "engine/host/haptic_device.h"
@@ -31,6 +32,7 @@ std::unique_ptr<GameRuntime> GameRuntime::Create(const RuntimeOptions& options) 
   runtime->world_->Loader().SetWaitForWorkers(options.fixed_clock);
   runtime->canvas_ = std::make_unique<engine::CanvasSystem>(*runtime->world_);
   engine::audio::Open();
+  engine::UseImageDecoderForPreloads();
   runtime->InstallServices();
   runtime->DefineScenes();
   return runtime;
