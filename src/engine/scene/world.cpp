@@ -404,7 +404,8 @@ void World::OnPhase(FramePhase phase, std::function<void(float)> step) {
 void World::RunPhase(FramePhase phase, float seconds) {
   for (size_t i = 0; i < phases_.size(); ++i) {
     if (phases_[i].first != phase) continue;
-    auto& step = phases_[i].second;
+    // A copy: a step may hook another one in (a system made on first use), moving the list.
+    const auto step = phases_[i].second;
     Guard("frame step", [&] { step(seconds); });
   }
 }
