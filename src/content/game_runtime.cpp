@@ -3,6 +3,7 @@
 #include "content/game_scene.h"
 #include "content/launch_scene.h"
 #include "engine/assets/image_decoder.h"
+#include "engine/assets/model_loader.h"
 #include "engine/audio/audio_output.h"
 #include "engine/core/wall_clock.h"
 #include "engine/host/haptic_device.h"
@@ -33,6 +34,7 @@ std::unique_ptr<GameRuntime> GameRuntime::Create(const RuntimeOptions& options) 
   runtime->canvas_ = std::make_unique<engine::CanvasSystem>(*runtime->world_);
   engine::audio::Open();
   engine::UseImageDecoderForPreloads();
+  engine::RegisterModelDecoder();
   runtime->InstallServices();
   runtime->DefineScenes();
   return runtime;

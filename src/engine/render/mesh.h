@@ -42,6 +42,9 @@ struct Mesh {
   Surface surface;
   std::string texture;  // within the assets folder, multiplied into the vertex colour; optional
   bool double_sided = false;
+  // Raised by whoever changes the positions or normals of a mesh that may have been drawn (a
+  // skinned mesh, each frame it moves); the renderer then sends those two again, and only them.
+  std::uint64_t revision = 0;
 
   size_t TriangleCount() const { return indices.size() / 3; }
 };

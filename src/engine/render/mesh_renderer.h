@@ -1,6 +1,7 @@
 // Draws a mesh at its object's transform, for every camera whose culling mask holds the
 // object's layer. The renderer uploads the mesh on first sight and keeps its GPU copy for as
-// long as the mesh lives; meshes are shared and never change once drawn.
+// long as the mesh lives; meshes are shared and keep their shape once drawn, but for one whose
+// revision rises (see Mesh::revision).
 #pragma once
 
 #include "engine/math/types.h"
@@ -20,6 +21,9 @@ class MeshRenderer : public Behaviour<MeshRenderer> {
 
   void OnEnable() override;
   void OnDisable() override;
+  // Called by the renderer before it draws this renderer for a camera: a renderer whose mesh
+  // follows a pose brings it up to date here, so nothing unseen is deformed.
+  virtual void BeforeDraw() {}
 
   // Every enabled renderer, in the order they were enabled.
   static const std::vector<MeshRenderer*>& AllEnabled();
