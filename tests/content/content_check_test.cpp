@@ -40,10 +40,13 @@ TEST(ContentCheck, EveryListedPictureIsThere) {
   }
 }
 
-TEST(ContentCheck, EverySoundTypeHasAnEntry) {
+TEST(ContentCheck, EverySoundTypeHasAClip) {
   const engine::DataNode sounds = engine::DataNode::Load("data/sounds.json");
   std::set<std::string> listed;
-  for (const engine::DataNode& entry : sounds.Array()) listed.insert(entry.String("type"));
+  for (const engine::DataNode& entry : sounds.Array()) {
+    listed.insert(entry.String("type"));
+    ExpectAsset(entry["clip"], entry.String("clip"));
+  }
   for (int value = 0; value < kSoundTypeCount; ++value) {
     const std::string name(SoundTypeName(static_cast<SoundType>(value)));
     EXPECT_TRUE(listed.contains(name)) << "data/sounds.json lists no clip for " << name;
