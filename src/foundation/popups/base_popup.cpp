@@ -87,20 +87,11 @@ void BasePopup::ShowAnimation(bool animated, void (BasePopup::*completion)()) {
     GetCanvasGroup().interactable = true;
     (this->*completion)();
   };
-  if (!animated) {
+  if (animated) {
+    Animate(1, duration, ease, finish);
+  } else {
     finish();
-    return;
   }
-  engine::CanvasGroup& group = GetCanvasGroup();
-  engine::tween::To<float>([&group] { return group.alpha; }, [&group](float a) { group.alpha = a; },
-                           1.0f, duration)
-      .SetUpdate(true)
-      .SetTarget(*this);
-  engine::tween::Scale(*animatedGroup, 1.0f, duration)
-      .SetEase(ease)
-      .SetUpdate(true)
-      .SetTarget(*this)
-      .OnComplete(finish);
 }
 
 void BasePopup::HideAnimation(bool animated, void (BasePopup::*completion)()) {
@@ -110,19 +101,26 @@ void BasePopup::HideAnimation(bool animated, void (BasePopup::*completion)()) {
     SetLook(0, 0);
     (this->*completion)();
   };
-  if (!animated) {
+  // The fade out takes half the time of the shrink, so the popup is gone before it is small.
+  if (animated) {
+    Animate(0, duration * 0.5f, engine::kDefaultEase, finish);
+  } else {
     finish();
-    return;
   }
+}
+
+void BasePopup::Animate(float to, float fade_seconds, engine::Ease scale_ease,
+                        std::function<void()> finish) {
   engine::CanvasGroup& group = GetCanvasGroup();
   engine::tween::To<float>([&group] { return group.alpha; }, [&group](float a) { group.alpha = a; },
-                           0.0f, duration * 0.5f)
+                           to, fade_seconds)
       .SetUpdate(true)
       .SetTarget(*this);
-  engine::tween::Scale(*animatedGroup, 0.0f, duration)
+  engine::tween::Scale(*animatedGroup, to, duration)
+      .SetEase(scale_ease)
       .SetUpdate(true)
       .SetTarget(*this)
-      .OnComplete(finish);
+      .OnComplete(std::move(finish));
 }
 
 }  // namespace Tovima::UI::Popups

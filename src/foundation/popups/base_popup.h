@@ -7,6 +7,7 @@
 #include "engine/tween/ease.h"
 
 #include <any>
+#include <functional>
 
 namespace engine {
 class Canvas;
@@ -58,6 +59,8 @@ class BasePopup : public engine::Component {
  private:
   void ShowAnimation(bool animated, void (BasePopup::*completion)());
   void HideAnimation(bool animated, void (BasePopup::*completion)());
+  // Fades the popup to `to` and scales its animated group to it, on unscaled time.
+  void Animate(float to, float fade_seconds, engine::Ease scale_ease, std::function<void()> finish);
   void FinishDismiss();
   void SetLook(float alpha, float scale);
 
