@@ -246,7 +246,7 @@ BenchResult Driver::Bench(double seconds) {
     const auto start = Clock::now();
     runtime_->Tick(static_cast<float>(FrameSeconds()));
     Draw();
-    renderer_->ReadPixels();  // waits for the frame to be finished
+    renderer_->Finish();  // waits for the frame to be drawn
     times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     const auto stats = renderer_->LastFrame();
     result.draws = std::max(result.draws, stats.draw_calls);

@@ -31,7 +31,11 @@ Camera* Camera::Main() {
   for (Camera* camera : EnabledCameras()) {
     if (camera->Owner().CompareTag("MainCamera")) return camera;
   }
-  return EnabledCameras().empty() ? nullptr : EnabledCameras().front();
+  // One that only a canvas view shows is no one's idea of the main camera.
+  for (Camera* camera : EnabledCameras()) {
+    if (!camera->offscreen) return camera;
+  }
+  return nullptr;
 }
 
 std::vector<Camera*> Camera::AllByDepth() {
@@ -56,8 +60,7 @@ Mat4 Camera::View() const {
   return glm::lookAtLH(eye, eye + transform.Forward(), transform.Up());
 }
 
-Mat4 Camera::Projection() const {
-  const float aspect = Aspect();
+Mat4 Camera::ProjectionFor(float aspect) const {
   if (orthographic) {
     const float half_height = orthographic_size;
     const float half_width = half_height * aspect;

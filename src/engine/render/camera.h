@@ -1,6 +1,7 @@
 // A camera: what part of the scene is seen, and from where. Converts between world, viewport
 // (0 to 1 from the lower left of its rectangle) and screen points (pixels from the lower left).
-// Cameras draw in order of their depth; the canvas is drawn over all of them.
+// Cameras draw in order of their depth; the canvas is drawn over all of them. An offscreen camera
+// is drawn only where a canvas view (ModelView) shows it, into that view's rectangle.
 #pragma once
 
 #include "engine/math/types.h"
@@ -28,11 +29,12 @@ class Camera : public Behaviour<Camera> {
   bool clear_color = true;  // else only depth is cleared
   unsigned culling_mask = ~0u;
   Vec4 viewport{0, 0, 1, 1};  // x, y, width, height as fractions of the screen
+  bool offscreen = false;     // never drawn over the screen; a ModelView shows it
 
   void OnEnable() override;
   void OnDisable() override;
 
-  // The first enabled camera tagged "MainCamera", else the first enabled camera.
+  // The first enabled camera tagged "MainCamera", else the first enabled on-screen camera.
   static Camera* Main();
   // Every enabled camera, by depth.
   static std::vector<Camera*> AllByDepth();
@@ -40,7 +42,9 @@ class Camera : public Behaviour<Camera> {
   float Aspect() const;
   Vec2 ScreenSize() const;
   Mat4 View() const;
-  Mat4 Projection() const;
+  Mat4 Projection() const { return ProjectionFor(Aspect()); }
+  // The projection onto a picture of this shape (width / height), such as a view's rectangle.
+  Mat4 ProjectionFor(float aspect) const;
   Mat4 ViewProjection() const { return Projection() * View(); }
 
   // x, y in screen pixels; z is the distance in front of the camera, in world units.

@@ -40,11 +40,15 @@ inline void DeleteBuffer(GLuint name) { glDeleteBuffers(1, &name); }
 inline void DeleteTexture(GLuint name) { glDeleteTextures(1, &name); }
 inline void DeleteVertexArray(GLuint name) { glDeleteVertexArrays(1, &name); }
 inline void DeleteProgram(GLuint name) { glDeleteProgram(name); }
+inline void DeleteFramebuffer(GLuint name) { glDeleteFramebuffers(1, &name); }
+inline void DeleteRenderbuffer(GLuint name) { glDeleteRenderbuffers(1, &name); }
 
 using Buffer = Name<&DeleteBuffer>;
 using Texture = Name<&DeleteTexture>;
 using VertexArray = Name<&DeleteVertexArray>;
 using Program = Name<&DeleteProgram>;
+using Framebuffer = Name<&DeleteFramebuffer>;
+using Renderbuffer = Name<&DeleteRenderbuffer>;
 
 Buffer MakeBuffer();
 VertexArray MakeVertexArray();

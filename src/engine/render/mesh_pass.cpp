@@ -4,9 +4,9 @@
 #include "engine/assets/file_cache.h"
 #include "engine/assets/image_decoder.h"
 #include "engine/core/log.h"
-#include "engine/render/camera.h"
 #include "engine/render/frame_stats.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/scene_view.h"
 #include "engine/render/shaders.h"
 #include "engine/scene/game_object.h"
 
@@ -25,17 +25,17 @@ constexpr float kGamma = 2.2f;
 constexpr std::uint8_t kWhitePixel[4] = {255, 255, 255, 255};
 
 template <class T>
-gl::Buffer UploadArray(GLenum target, const std::vector<T>& values) {
+gl::Buffer UploadArray(GLenum target, const std::vector<T>& values, GLenum usage = GL_STATIC_DRAW) {
   gl::Buffer buffer = gl::MakeBuffer();
   glBindBuffer(target, buffer.Get());
-  glBufferData(target, static_cast<GLsizeiptr>(values.size() * sizeof(T)), values.data(),
-               GL_STATIC_DRAW);
+  glBufferData(target, static_cast<GLsizeiptr>(values.size() * sizeof(T)), values.data(), usage);
   return buffer;
 }
 
 template <class T>
-void AttachAttribute(GLuint slot, const std::vector<T>& values, std::vector<gl::Buffer>& buffers) {
-  buffers.push_back(UploadArray(GL_ARRAY_BUFFER, values));
+void AttachAttribute(GLuint slot, const std::vector<T>& values, std::vector<gl::Buffer>& buffers,
+                     GLenum usage = GL_STATIC_DRAW) {
+  buffers.push_back(UploadArray(GL_ARRAY_BUFFER, values, usage));
   glEnableVertexAttribArray(slot);
   glVertexAttribPointer(slot, static_cast<GLint>(sizeof(T) / sizeof(float)), GL_FLOAT, GL_FALSE, 0,
                         nullptr);
@@ -81,34 +81,31 @@ MeshPass::MeshPass()
   glUniform1i(glGetUniformLocation(program, "u_texture"), 0);
 }
 
-void MeshPass::Draw(const Camera& camera, const Lighting& lighting, FrameStats& stats) {
-  struct Translucent {
-    const MeshRenderer* renderer;
-    const GpuMesh* gpu;
-    float depth;
-  };
-  std::vector<std::pair<const MeshRenderer*, const GpuMesh*>> opaque;
-  std::vector<Translucent> translucent;
-  const Mat4 view = camera.View();
-  for (const MeshRenderer* renderer : MeshRenderer::AllEnabled()) {
-    if (!renderer->visible || !renderer->mesh) continue;
-    const int layer = renderer->Owner().Layer();
-    if (layer < 0 || layer > 31 || ((camera.culling_mask >> layer) & 1u) == 0) continue;
+void MeshPass::Gather(const SceneView& view) {
+  opaque_.clear();
+  translucent_.clear();
+  for (MeshRenderer* renderer : MeshRenderer::AllEnabled()) {
+    if (!renderer->visible || !renderer->mesh || !view.Sees(renderer->Owner())) continue;
+    renderer->BeforeDraw();
+    if (!renderer->mesh) continue;
     const GpuMesh& gpu = Upload(renderer->mesh);
     if (!gpu.valid) continue;
+    const float depth = view.Depth(renderer->GetTransform().Position());
     if (IsTranslucent(*renderer, gpu.translucent)) {
-      const float depth = (view * Vec4(renderer->GetTransform().Position(), 1)).z;
-      translucent.push_back({renderer, &gpu, depth});
+      translucent_.push_back({renderer, &gpu, depth});
     } else {
-      opaque.emplace_back(renderer, &gpu);
+      opaque_.push_back({renderer, &gpu, depth});
     }
   }
-  if (opaque.empty() && translucent.empty()) return;
+  // Far to near, each over what lies behind it.
+  std::stable_sort(translucent_.begin(), translucent_.end(),
+                   [](const Gathered& a, const Gathered& b) { return a.depth > b.depth; });
+}
 
+void MeshPass::Begin(const SceneView& view, const Lighting& lighting) {
   glUseProgram(program_.Get());
-  glUniformMatrix4fv(view_projection_, 1, GL_FALSE, glm::value_ptr(camera.ViewProjection()));
-  const Vec3 eye = camera.GetTransform().Position();
-  glUniform3fv(eye_, 1, glm::value_ptr(eye));
+  glUniformMatrix4fv(view_projection_, 1, GL_FALSE, glm::value_ptr(view.view_projection));
+  glUniform3fv(eye_, 1, glm::value_ptr(view.eye));
   const Vec3 light = glm::normalize(lighting.light_direction);
   const Vec3 rim = glm::normalize(lighting.rim_direction);
   glUniform3fv(light_direction_, 1, glm::value_ptr(light));
@@ -116,24 +113,35 @@ void MeshPass::Draw(const Camera& camera, const Lighting& lighting, FrameStats& 
   glActiveTexture(GL_TEXTURE0);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
+}
 
+void MeshPass::DrawOpaque(const SceneView& view, const Lighting& lighting, FrameStats& stats) {
+  if (opaque_.empty()) return;
+  Begin(view, lighting);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
-  for (const auto& [renderer, gpu] : opaque) DrawOne(*renderer, *gpu, stats);
-
-  // Far to near, each over what lies behind it; they do not hide one another.
-  std::stable_sort(translucent.begin(), translucent.end(),
-                   [](const Translucent& a, const Translucent& b) { return a.depth > b.depth; });
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glDepthMask(GL_FALSE);
-  for (const Translucent& item : translucent) DrawOne(*item.renderer, *item.gpu, stats);
-  glDepthMask(GL_TRUE);
-  glDisable(GL_DEPTH_TEST);
+  for (const Gathered& item : opaque_) DrawOne(*item.renderer, *item.gpu, false, stats);
   glBindVertexArray(0);
 }
 
-void MeshPass::DrawOne(const MeshRenderer& renderer, const GpuMesh& gpu, FrameStats& stats) {
+void MeshPass::DrawTranslucent(size_t first, size_t last, const SceneView& view,
+                               const Lighting& lighting, FrameStats& stats) {
+  last = std::min(last, translucent_.size());
+  if (first >= last) return;
+  Begin(view, lighting);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  for (size_t i = first; i < last; ++i) {
+    DrawOne(*translucent_[i].renderer, *translucent_[i].gpu, true, stats);
+  }
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glBindVertexArray(0);
+}
+
+void MeshPass::DrawOne(const MeshRenderer& renderer, const GpuMesh& gpu, bool translucent,
+                       FrameStats& stats) {
   const Mesh& mesh = *renderer.mesh;
   const Mat4& model = renderer.GetTransform().LocalToWorld();
   const glm::mat3 normal_matrix = glm::transpose(glm::inverse(glm::mat3(model)));
@@ -143,16 +151,9 @@ void MeshPass::DrawOne(const MeshRenderer& renderer, const GpuMesh& gpu, FrameSt
   glUniform4fv(tint_, 1, glm::value_ptr(tint));
   glBindTexture(GL_TEXTURE_2D, gpu.texture ? gpu.texture : white_.Get());
 
-  if (mesh.double_sided) {
-    glDisable(GL_CULL_FACE);
-  } else {
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    // Fronts wind clockwise on screen in a left-handed space; a mirroring transform turns that
-    // over.
-    glFrontFace(glm::determinant(glm::mat3(model)) < 0 ? GL_CCW : GL_CW);
-  }
-
+  // Fronts wind clockwise on screen in a left-handed space; a mirroring transform turns that
+  // over.
+  glFrontFace(glm::determinant(glm::mat3(model)) < 0 ? GL_CCW : GL_CW);
   glBindVertexArray(gpu.vertex_array.Get());
   // What a mesh leaves out comes from constant attributes.
   if (!gpu.has_colors) glVertexAttrib4f(shaders::kColor, 1, 1, 1, 1);
@@ -160,20 +161,38 @@ void MeshPass::DrawOne(const MeshRenderer& renderer, const GpuMesh& gpu, FrameSt
   if (!gpu.has_surfaces) {
     glVertexAttrib3f(shaders::kSurface, mesh.surface.gloss, mesh.surface.rim, mesh.surface.unlit);
   }
-  if (gpu.index_count > 0) {
-    glDrawElements(GL_TRIANGLES, gpu.index_count, GL_UNSIGNED_INT, nullptr);
-    stats.triangles += gpu.index_count / 3;
+  const auto draw = [&] {
+    if (gpu.index_count > 0) {
+      glDrawElements(GL_TRIANGLES, gpu.index_count, GL_UNSIGNED_INT, nullptr);
+      stats.triangles += gpu.index_count / 3;
+    } else {
+      glDrawArrays(GL_TRIANGLES, 0, gpu.vertex_count);
+      stats.triangles += gpu.vertex_count / 3;
+    }
+    ++stats.draw_calls;
+  };
+  glEnable(GL_CULL_FACE);
+  if (!mesh.double_sided) {
+    glCullFace(GL_BACK);
+  } else if (translucent) {
+    // The far side of a glass shows through its near side: inside first, then outside.
+    glCullFace(GL_FRONT);
+    draw();
+    glCullFace(GL_BACK);
   } else {
-    glDrawArrays(GL_TRIANGLES, 0, gpu.vertex_count);
-    stats.triangles += gpu.vertex_count / 3;
+    glDisable(GL_CULL_FACE);
   }
-  ++stats.draw_calls;
+  draw();
 }
 
 const MeshPass::GpuMesh& MeshPass::Upload(const std::shared_ptr<const Mesh>& mesh) {
   const auto found = meshes_.find(mesh.get());
   // The same address may belong to a new mesh once the old one is gone.
-  if (found != meshes_.end() && found->second.source.lock() == mesh) return found->second;
+  if (found != meshes_.end() && found->second.source.lock() == mesh) {
+    GpuMesh& gpu = found->second;
+    if (gpu.revision == mesh->revision) return gpu;
+    if (gpu.valid && Refresh(gpu, *mesh)) return gpu;
+  }
   GpuMesh built = Build(mesh);
   return meshes_.insert_or_assign(mesh.get(), std::move(built)).first->second;
 }
@@ -188,8 +207,10 @@ MeshPass::GpuMesh MeshPass::Build(const std::shared_ptr<const Mesh>& mesh) {
   }
   gpu.vertex_array = gl::MakeVertexArray();
   glBindVertexArray(gpu.vertex_array.Get());
-  AttachAttribute(shaders::kPosition, mesh->positions, gpu.buffers);
-  AttachAttribute(shaders::kNormal, mesh->normals, gpu.buffers);
+  // Positions and normals come first in `buffers`, where Refresh finds them.
+  const GLenum shape_usage = mesh->revision != 0 ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
+  AttachAttribute(shaders::kPosition, mesh->positions, gpu.buffers, shape_usage);
+  AttachAttribute(shaders::kNormal, mesh->normals, gpu.buffers, shape_usage);
   gpu.has_colors = !mesh->colors.empty();
   gpu.has_uvs = !mesh->uvs.empty();
   gpu.has_surfaces = !mesh->surfaces.empty();
@@ -205,8 +226,24 @@ MeshPass::GpuMesh MeshPass::Build(const std::shared_ptr<const Mesh>& mesh) {
   gpu.translucent = std::any_of(mesh->colors.begin(), mesh->colors.end(),
                                 [](const Vec4& color) { return color.w < kOpaqueAlpha; });
   if (!mesh->texture.empty()) gpu.texture = TextureFor(mesh->texture);
+  gpu.revision = mesh->revision;
   gpu.valid = true;
   return gpu;
+}
+
+bool MeshPass::Refresh(GpuMesh& gpu, const Mesh& mesh) {
+  const size_t count = mesh.positions.size();
+  if (count != static_cast<size_t>(gpu.vertex_count) || mesh.normals.size() != count) return false;
+  const auto send = [count](const gl::Buffer& buffer, const std::vector<Vec3>& values) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer.Get());
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(count * sizeof(Vec3)),
+                    values.data());
+  };
+  send(gpu.buffers[0], mesh.positions);
+  send(gpu.buffers[1], mesh.normals);
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
+  gpu.revision = mesh.revision;
+  return true;
 }
 
 GLuint MeshPass::TextureFor(const std::string& path) {

@@ -9,19 +9,29 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
-class Camera;
 class MeshRenderer;
 struct FrameStats;
+struct SceneView;
 
 class MeshPass {
  public:
   MeshPass();
 
-  // Draws into the current viewport, which the caller has set and cleared.
-  void Draw(const Camera& camera, const Lighting& lighting, FrameStats& stats);
+  // Sorts the meshes a view sees into opaque ones and translucent ones (far to near); the draws
+  // below use what the last call gathered.
+  void Gather(const SceneView& view);
+  // Draws the opaque meshes into the current viewport, which the caller has set and cleared.
+  void DrawOpaque(const SceneView& view, const Lighting& lighting, FrameStats& stats);
+  // The translucent meshes gathered, far to near, and how far away each is.
+  size_t TranslucentCount() const { return translucent_.size(); }
+  float TranslucentDepth(size_t index) const { return translucent_[index].depth; }
+  // Draws translucent meshes [first, last) over what is drawn, without hiding one another.
+  void DrawTranslucent(size_t first, size_t last, const SceneView& view, const Lighting& lighting,
+                       FrameStats& stats);
   // Uploads the meshes of every enabled renderer now, so no frame has to.
   void UploadAll();
   // Lets go of the GPU copies of meshes that no longer exist.
@@ -40,12 +50,24 @@ class MeshPass {
     bool has_surfaces = false;
     bool translucent = false;
     bool valid = false;
+    std::uint64_t revision = 0;  // of the mesh when its shape was last sent
   };
 
   const GpuMesh& Upload(const std::shared_ptr<const Mesh>& mesh);
   GpuMesh Build(const std::shared_ptr<const Mesh>& mesh);
+  // Sends a changed mesh's positions and normals again; false when its size changed.
+  bool Refresh(GpuMesh& gpu, const Mesh& mesh);
   GLuint TextureFor(const std::string& path);
-  void DrawOne(const MeshRenderer& renderer, const GpuMesh& gpu, FrameStats& stats);
+  // Makes the scene program current with the view's and the light's uniforms.
+  void Begin(const SceneView& view, const Lighting& lighting);
+  void DrawOne(const MeshRenderer& renderer, const GpuMesh& gpu, bool translucent,
+               FrameStats& stats);
+
+  struct Gathered {
+    const MeshRenderer* renderer;
+    const GpuMesh* gpu;
+    float depth;
+  };
 
   gl::Program program_;
   GLint model_ = -1;
@@ -58,6 +80,9 @@ class MeshPass {
   gl::Texture white_;
   std::unordered_map<const Mesh*, GpuMesh> meshes_;
   std::unordered_map<std::string, gl::Texture> textures_;
+  // What the last Gather found.
+  std::vector<Gathered> opaque_;
+  std::vector<Gathered> translucent_;
 };
 
 }  // namespace engine

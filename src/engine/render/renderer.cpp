@@ -3,8 +3,14 @@
 #include "engine/assets/asset_paths.h"
 #include "engine/host/host.h"
 #include "engine/render/camera.h"
+#include "engine/render/fxaa_pass.h"
 #include "engine/render/gl.h"
+#include "engine/render/line_pass.h"
 #include "engine/render/mesh_pass.h"
+#include "engine/render/particle_pass.h"
+#include "engine/render/render_target.h"
+#include "engine/render/scene_view.h"
+#include "engine/render/shadow_pass.h"
 #include "engine/render/ui_pass.h"
 
 #include <algorithm>
@@ -18,6 +24,11 @@ namespace {
 constexpr const char* kFontPath = "fonts/Quicksand-Bold.ttf";
 constexpr long long kForgetMeshesEveryFrames = 300;
 constexpr int kBytesPerPixel = 4;
+#ifdef NDEBUG
+constexpr bool kDrawDebugLines = false;
+#else
+constexpr bool kDrawDebugLines = true;
+#endif
 
 // A camera's viewport (fractions of the screen) as pixels of the drawable.
 PixelRect CameraPixels(const Vec4& fraction, const PixelRect& viewport) {
@@ -36,12 +47,33 @@ void SetViewport(const PixelRect& rect) {
   glScissor(rect.x, rect.y, rect.width, rect.height);
 }
 
+float AspectOf(int width, int height) {
+  return height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
+}
+
+// Clears the current viewport to a colour (premultiplied) and the depth.
+void ClearTo(const Color& color) {
+  glDepthMask(GL_TRUE);
+  glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
 }  // namespace
+
+struct Renderer::ViewTargets {
+  RenderTarget scene{true};
+  RenderTarget smoothed{false};
+};
 
 Renderer::Renderer(Host& host)
     : host_(host),
       meshes_(std::make_unique<MeshPass>()),
-      ui_(std::make_unique<UiPass>(AssetPath(kFontPath))) {}
+      ui_(std::make_unique<UiPass>(AssetPath(kFontPath))),
+      fxaa_(std::make_unique<FxaaPass>()),
+      shadows_(std::make_unique<ShadowPass>()),
+      particles_(std::make_unique<ParticlePass>(ui_->Sprites())),
+      lines_(std::make_unique<LinePass>()),
+      scene_target_(std::make_unique<RenderTarget>(true)) {}
 
 Renderer::~Renderer() = default;
 
@@ -56,6 +88,7 @@ void Renderer::AdoptSprite(const std::string& path, const PixelImage& image) {
 
 void Renderer::Draw(const UiDrawList& ui, float canvas_units_per_pixel) {
   FrameStats stats;
+  const ViewPictures views = DrawViews(ui, canvas_units_per_pixel, stats);
   const glm::ivec2 drawable = host_.DrawableSize();
   const PixelRect& viewport = host_.GameViewport();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -63,15 +96,74 @@ void Renderer::Draw(const UiDrawList& ui, float canvas_units_per_pixel) {
   // The whole surface first: the bars, and whatever no camera covers.
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, drawable.x, drawable.y);
-  glDepthMask(GL_TRUE);
-  glClearColor(kBarColor.r, kBarColor.g, kBarColor.b, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  ClearTo(kBarColor);
 
+  DrawCameras(viewport, stats);
+
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glEnable(GL_SCISSOR_TEST);
+  SetViewport(viewport);
+  if (canvas_units_per_pixel > 0) ui_->Draw(ui, canvas_units_per_pixel, viewport, views, stats);
+  glDisable(GL_SCISSOR_TEST);
+
+  ui_->EndFrame();
+  if (++frames_ % kForgetMeshesEveryFrames == 0) meshes_->ForgetGone();
+  last_frame_ = stats;
+}
+
+ViewPictures Renderer::DrawViews(const UiDrawList& ui, float canvas_units_per_pixel,
+                                 FrameStats& stats) {
+  ViewPictures pictures;
+  if (canvas_units_per_pixel <= 0) return pictures;
+  size_t used = 0;
+  glEnable(GL_SCISSOR_TEST);
+  for (const UiDrawItem& item : ui) {
+    const Camera* camera = item.camera.TryGet();
+    if (item.kind != UiDrawItem::Kind::View || item.color.a <= 0 || !camera) continue;
+    if (!camera->IsActiveAndEnabled()) continue;
+    const int width = static_cast<int>(std::lround(item.drawn_size.x / canvas_units_per_pixel));
+    const int height = static_cast<int>(std::lround(item.drawn_size.y / canvas_units_per_pixel));
+    if (width <= 0 || height <= 0) continue;
+    if (used == views_.size()) views_.push_back(std::make_unique<ViewTargets>());
+    ViewTargets& targets = *views_[used++];
+    if (!targets.scene.Bind(width, height)) continue;
+    // A camera that keeps its colour shows the canvas below through what it does not cover.
+    ClearTo(camera->clear_color ? camera->background : Color{0, 0, 0, 0});
+    DrawScene(SceneView::Of(*camera, AspectOf(width, height)), stats);
+    GLuint picture = targets.scene.Texture();
+    if (smooth_edges_ && targets.smoothed.Bind(width, height)) {
+      fxaa_->Draw(picture, width, height, stats);
+      picture = targets.smoothed.Texture();
+    }
+    pictures[&item] = picture;
+  }
+  // Views that closed let their pictures go.
+  views_.resize(used);
+  glDisable(GL_SCISSOR_TEST);
+  return pictures;
+}
+
+void Renderer::DrawCameras(const PixelRect& viewport, FrameStats& stats) {
+  std::vector<const Camera*> cameras;
   for (const Camera* camera : Camera::AllByDepth()) {
-    const PixelRect rect = CameraPixels(camera->viewport, viewport);
+    if (!camera->offscreen) cameras.push_back(camera);
+  }
+  if (cameras.empty()) return;
+
+  // Smoothed, the cameras draw into a picture of the viewport first.
+  const bool smooth = smooth_edges_ && scene_target_->Bind(viewport.width, viewport.height);
+  const PixelRect area = smooth ? PixelRect{0, 0, viewport.width, viewport.height} : viewport;
+  if (smooth) {
+    ClearTo(kBarColor);
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
+  glEnable(GL_SCISSOR_TEST);
+  for (const Camera* camera : cameras) {
+    const PixelRect rect = CameraPixels(camera->viewport, area);
     if (rect.width <= 0 || rect.height <= 0) continue;
     SetViewport(rect);
+    glDepthMask(GL_TRUE);
     GLbitfield clear = GL_DEPTH_BUFFER_BIT;
     if (camera->clear_color) {
       const Color& background = camera->background;
@@ -79,17 +171,50 @@ void Renderer::Draw(const UiDrawList& ui, float canvas_units_per_pixel) {
       clear |= GL_COLOR_BUFFER_BIT;
     }
     glClear(clear);
-    meshes_->Draw(*camera, lighting_, stats);
+    DrawScene(SceneView::Of(*camera, AspectOf(rect.width, rect.height)), stats);
   }
-
-  SetViewport(viewport);
-  if (canvas_units_per_pixel > 0) ui_->Draw(ui, canvas_units_per_pixel, viewport, stats);
+  if (smooth) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    SetViewport(viewport);
+    fxaa_->Draw(scene_target_->Texture(), viewport.width, viewport.height, stats);
+  }
   glDisable(GL_SCISSOR_TEST);
-
-  ui_->EndFrame();
-  if (++frames_ % kForgetMeshesEveryFrames == 0) meshes_->ForgetGone();
-  last_frame_ = stats;
 }
+
+void Renderer::DrawScene(const SceneView& view, FrameStats& stats) {
+  meshes_->Gather(view);
+  particles_->Gather(view);
+  meshes_->DrawOpaque(view, lighting_, stats);
+  shadows_->Draw(view, stats);
+  DrawTranslucent(view, stats);
+  if (kDrawDebugLines) lines_->Draw(view, stats);
+}
+
+void Renderer::DrawTranslucent(const SceneView& view, FrameStats& stats) {
+  // Both lists run far to near: merged, in runs of one kind.
+  const size_t mesh_count = meshes_->TranslucentCount();
+  const size_t system_count = particles_->SystemCount();
+  size_t mesh = 0;
+  size_t system = 0;
+  const auto mesh_next = [&] {
+    if (mesh == mesh_count) return false;
+    return system == system_count ||
+           meshes_->TranslucentDepth(mesh) >= particles_->SystemDepth(system);
+  };
+  while (mesh < mesh_count || system < system_count) {
+    if (mesh_next()) {
+      const size_t from = mesh;
+      while (mesh_next()) ++mesh;
+      meshes_->DrawTranslucent(from, mesh, view, lighting_, stats);
+    } else {
+      const size_t from = system;
+      while (system < system_count && !mesh_next()) ++system;
+      particles_->Draw(from, system, view, stats);
+    }
+  }
+}
+
+void Renderer::Finish() { glFinish(); }
 
 PixelImage Renderer::ReadPixels() const {
   const glm::ivec2 size = host_.DrawableSize();

@@ -1,7 +1,10 @@
-// The small forward renderer. Each frame: every enabled camera by depth, clearing its part of
-// the game viewport and drawing the meshes its culling mask takes; then the canvas over all
-// of them. Everything it needs from disk it reads on first use, or ahead of time in WarmUp, and
-// keeps. Make it after the host and let it go first: it lives in the host's GL context.
+// The small forward renderer. Each frame: the cameras that canvas views show, each into a
+// picture of its view's size; then every other enabled camera by depth, clearing its part of the
+// game viewport and drawing what its culling mask takes (opaque meshes, blob shadows, then
+// translucent meshes and particles far to near), its edges smoothed on the way to the screen;
+// then the canvas over all of them. Everything it needs from disk it reads on first use, or
+// ahead of time in WarmUp, and keeps. Make it after the host and let it go first: it lives in
+// the host's GL context.
 #pragma once
 
 #include "engine/assets/image_decoder.h"
@@ -13,6 +16,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -20,6 +24,13 @@ namespace engine {
 class Host;
 class MeshPass;
 class UiPass;
+class FxaaPass;
+class ShadowPass;
+class ParticlePass;
+class LinePass;
+class RenderTarget;
+struct SceneView;
+struct PixelRect;
 
 class Renderer {
  public:
@@ -42,6 +53,12 @@ class Renderer {
   // Draws a frame into the host's back buffer: the cameras, then the canvas.
   void Draw(const UiDrawList& ui, float canvas_units_per_pixel);
   FrameStats LastFrame() const { return last_frame_; }
+  // Waits until the GPU has drawn everything asked of it, for timing a frame.
+  void Finish();
+
+  // Smooths the edges of the scene (on by default); off draws the cameras straight to the screen.
+  void SetSmoothEdges(bool smooth) { smooth_edges_ = smooth; }
+  bool SmoothEdges() const { return smooth_edges_; }
 
   // Writes the frame just drawn (call before Host::Present), the whole surface with its bars,
   // as a PNG. False, with a warning logged, when it cannot.
@@ -52,10 +69,31 @@ class Renderer {
   Lighting& GetLighting() { return lighting_; }
 
  private:
+  // The two pictures of a canvas view: the scene as drawn, and smoothed.
+  struct ViewTargets;
+
+  // Draws the cameras of the list's view items, each into its own picture.
+  std::unordered_map<const UiDrawItem*, unsigned> DrawViews(const UiDrawList& ui,
+                                                            float canvas_units_per_pixel,
+                                                            FrameStats& stats);
+  // Draws every on-screen camera into the game viewport.
+  void DrawCameras(const PixelRect& viewport, FrameStats& stats);
+  // Draws what one view of the scene holds into the current viewport, cleared beforehand.
+  void DrawScene(const SceneView& view, FrameStats& stats);
+  // The translucent meshes and particle systems gathered, together from far to near.
+  void DrawTranslucent(const SceneView& view, FrameStats& stats);
+
   Host& host_;
   Lighting lighting_;
+  bool smooth_edges_ = true;
   std::unique_ptr<MeshPass> meshes_;
   std::unique_ptr<UiPass> ui_;
+  std::unique_ptr<FxaaPass> fxaa_;
+  std::unique_ptr<ShadowPass> shadows_;
+  std::unique_ptr<ParticlePass> particles_;
+  std::unique_ptr<LinePass> lines_;
+  std::unique_ptr<RenderTarget> scene_target_;
+  std::vector<std::unique_ptr<ViewTargets>> views_;  // by the order of the view items
   FrameStats last_frame_;
   long long frames_ = 0;
 };

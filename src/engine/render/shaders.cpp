@@ -56,6 +56,9 @@ const vec3 kLightColor = vec3(0.42, 0.41, 0.33);
 const vec3 kRimWarmth = vec3(0.30, 0.26, 0.22);
 const vec3 kHighlightColor = vec3(1.0, 0.95, 0.85);
 const float kShadowHue = 0.28;
+const float kStreakPlace = 0.55;  // across a round pane, from its middle to its edge
+const float kStreakWidth = 0.13;
+const float kStreakLight = 0.55;
 const float kGamma = 2.2;
 
 void main() {
@@ -90,8 +93,17 @@ void main() {
   color = mix(color, albedo, unlit);
 
   float alpha = base.a;
-  // Glass turns opaque at grazing angles and under its highlight.
-  if (gloss > 0.99 && alpha < 0.9) alpha = min(1.0, alpha + edge * edge * 0.7 + highlight);
+  if (gloss > 0.99 && alpha < 0.9) {
+    // Glass turns opaque at grazing angles and under its highlight, and shows a window's bright
+    // streak on the side toward the light, where a rounded pane would catch it.
+    vec3 across = normalize(cross(vec3(0.0, 1.0, 0.0), to_eye) + vec3(1e-4, 0.0, 0.0));
+    float toward_light = sign(dot(across, u_light_direction) + 1e-4);
+    float streak = smoothstep(kStreakWidth, 0.0,
+                              abs(dot(normal, across) * toward_light - kStreakPlace));
+    streak *= 1.0 - abs(normal.y);
+    color += streak * kStreakLight;
+    alpha = min(1.0, alpha + edge * edge * 0.7 + highlight + streak * kStreakLight);
+  }
 
   out_color = vec4(pow(clamp(color, 0.0, 1.0), vec3(1.0 / kGamma)) * alpha, alpha);
 }

@@ -1,4 +1,5 @@
-// The renderer's two programs: the lit scene and the canvas's textured quads.
+// The renderer's programs: the lit scene and the canvas's textured quads, and the effects drawn
+// with the scene (particles, blob shadows, debug lines) and after it (edge smoothing).
 #pragma once
 
 namespace engine::shaders {
@@ -8,9 +9,20 @@ enum SceneAttribute : unsigned { kPosition = 0, kNormal = 1, kColor = 2, kUv = 3
 // Vertex attribute slots of the canvas program.
 enum CanvasAttribute : unsigned { kCanvasPosition = 0, kCanvasUv = 1, kCanvasColor = 2 };
 
+// Vertex attribute slots of the effect programs: world position, picture coordinates and a
+// premultiplied colour.
+enum EffectAttribute : unsigned { kEffectPosition = 0, kEffectUv = 1, kEffectColor = 2 };
+
 extern const char* const kSceneVertex;
 extern const char* const kSceneFragment;
 extern const char* const kCanvasVertex;
 extern const char* const kCanvasFragment;
+extern const char* const kParticleVertex;
+extern const char* const kParticleFragment;
+extern const char* const kShadowFragment;
+extern const char* const kLineVertex;
+extern const char* const kLineFragment;
+extern const char* const kFullScreenVertex;
+extern const char* const kFxaaFragment;
 
 }  // namespace engine::shaders

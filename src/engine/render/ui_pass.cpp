@@ -62,7 +62,7 @@ void UiPass::WarmUp(const Sprite& sprite, float units_per_pixel) {
 }
 
 void UiPass::Draw(const UiDrawList& items, float units_per_pixel, const PixelRect& viewport,
-                  FrameStats& stats) {
+                  const ViewPictures& views, FrameStats& stats) {
   vertices_.clear();
   batches_.clear();
   units_per_pixel_ = units_per_pixel;
@@ -71,6 +71,9 @@ void UiPass::Draw(const UiDrawList& items, float units_per_pixel, const PixelRec
     if (item.color.a <= 0) continue;
     if (item.kind == UiDrawItem::Kind::Text) {
       AddText(item, units_per_pixel);
+    } else if (item.kind == UiDrawItem::Kind::View) {
+      const auto picture = views.find(&item);
+      if (picture != views.end()) AddView(item, picture->second);
     } else {
       AddShape(item, units_per_pixel);
     }
@@ -118,6 +121,18 @@ void UiPass::AddShape(const UiDrawItem& item, float units_per_pixel) {
   const size_t whole_triangles = item.triangles.size() / 3 * 3;
   for (size_t i = 0; i < whole_triangles; ++i) {
     vertices_.push_back({item.triangles[i].position, item.triangles[i].uv, color});
+  }
+  batch.count += static_cast<GLsizei>(whole_triangles);
+}
+
+void UiPass::AddView(const UiDrawItem& item, GLuint picture) {
+  const Vec4 color = Premultiplied(item.color);
+  Batch& batch = BatchFor(picture, item.clip);
+  const size_t whole_triangles = item.triangles.size() / 3 * 3;
+  for (size_t i = 0; i < whole_triangles; ++i) {
+    // The shader turns pictures over, as they are stored top row first; this one is not.
+    const UiVertex& vertex = item.triangles[i];
+    vertices_.push_back({vertex.position, {vertex.uv.x, 1 - vertex.uv.y}, color});
   }
   batch.count += static_cast<GLsizei>(whole_triangles);
 }

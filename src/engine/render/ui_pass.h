@@ -1,5 +1,6 @@
 // The canvas part of a frame: the draw list's items in order over the scene, as textured
-// triangles with premultiplied alpha, batched while texture and clip stay the same.
+// triangles with premultiplied alpha, batched while texture and clip stay the same. A view item
+// shows a picture the renderer drew of its camera beforehand.
 #pragma once
 
 #include "engine/host/viewport.h"
@@ -10,11 +11,15 @@
 
 #include <filesystem>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
 
 struct FrameStats;
+
+// The pictures drawn for this frame's view items, by item; premultiplied, bottom row first.
+using ViewPictures = std::unordered_map<const UiDrawItem*, GLuint>;
 
 class UiPass {
  public:
@@ -22,7 +27,7 @@ class UiPass {
 
   // Draws over the game viewport, which the caller has made current.
   void Draw(const UiDrawList& items, float units_per_pixel, const PixelRect& viewport,
-            FrameStats& stats);
+            const ViewPictures& views, FrameStats& stats);
   // Makes a sprite's pixels for its natural size now, so no frame has to.
   void WarmUp(const Sprite& sprite, float units_per_pixel);
   void EndFrame() { texts_.EndFrame(); }
@@ -43,6 +48,7 @@ class UiPass {
 
   void AddShape(const UiDrawItem& item, float units_per_pixel);
   void AddText(const UiDrawItem& item, float units_per_pixel);
+  void AddView(const UiDrawItem& item, GLuint picture);
   // The batch to add vertices to: the last one if it has the same texture and clip.
   Batch& BatchFor(GLuint texture, const std::optional<Rect>& clip);
 

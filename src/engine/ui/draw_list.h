@@ -4,6 +4,7 @@
 
 #include "engine/assets/sprite.h"
 #include "engine/math/types.h"
+#include "engine/scene/handle.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
@@ -13,13 +14,15 @@
 
 namespace engine {
 
+class Camera;
+
 struct UiVertex {
   Vec2 position;  // canvas units
   Vec2 uv;        // 0 to 1 over the sprite
 };
 
 struct UiDrawItem {
-  enum class Kind { Shape, Text };
+  enum class Kind { Shape, Text, View };
   Kind kind = Kind::Shape;
   Color color;               // alpha already multiplied by the groups above
   std::optional<Rect> clip;  // canvas units; set inside a scroll view
@@ -28,6 +31,10 @@ struct UiDrawItem {
   Sprite sprite;
   Vec2 drawn_size{0, 0};  // canvas units the sprite covers, so it can be rasterised sharply
   std::vector<UiVertex> triangles;
+
+  // View: what a camera sees, drawn for `drawn_size` and shown over `triangles` (uvs 0 to 1
+  // across the picture), tinted by `color`.
+  Handle<Camera> camera;
 
   // Text: laid out by the renderer within `corners`, with these settings.
   std::string text;

@@ -18,6 +18,8 @@ void RenderTest::TearDownTestSuite() { host.reset(); }
 void RenderTest::SetUp() {
   host->PumpEvents(world.GetInput());
   renderer = std::make_unique<Renderer>(*host);
+  // Exact pixels and counts: a test of smoothing turns it back on.
+  renderer->SetSmoothEdges(false);
 }
 
 Camera& RenderTest::AddCamera(const Vec3& position, const Color& background) {
