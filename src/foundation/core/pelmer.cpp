@@ -1,6 +1,7 @@
 #include "foundation/core/pelmer.h"
 
 #include "engine/core/log.h"
+#include "engine/render/debug_lines.h"
 
 #include <cctype>
 #include <vector>
@@ -59,6 +60,46 @@ std::string Pelmer::Format(std::string_view format, std::initializer_list<Value>
     i = close;
   }
   return out;
+}
+
+namespace {
+// The colour of an arrow drawn without one.
+constexpr engine::Color kArrowColor{1, 1, 1, 1};
+}  // namespace
+
+Pelmer::ArrowLines Pelmer::Arrow(const engine::Vec3& pos, const engine::Vec3& direction,
+                                 float arrowHeadLength, float arrowHeadAngle) {
+  const engine::Vec3 tip = pos + direction;
+  const auto head = [&](float turn) {
+    const engine::Vec3 along = engine::FromEuler({0, turn, 0}) * glm::normalize(direction);
+    return tip + along * arrowHeadLength;
+  };
+  return {{pos, tip}, {{tip, head(180 + arrowHeadAngle)}, {tip, head(180 - arrowHeadAngle)}}};
+}
+
+void Pelmer::DrawArrow(const ArrowLines& arrow, const engine::Color& color) {
+  engine::debug::AddLine(arrow.shaft[0], arrow.shaft[1], color);
+  for (const auto& head : arrow.heads) engine::debug::AddLine(head[0], head[1], color);
+}
+
+void Pelmer::GizmosArrow(const engine::Vec3& pos, const engine::Vec3& direction,
+                         float arrowHeadLength, float arrowHeadAngle) {
+  DrawArrow(Arrow(pos, direction, arrowHeadLength, arrowHeadAngle), kArrowColor);
+}
+
+void Pelmer::GizmosArrow(const engine::Vec3& pos, const engine::Vec3& direction,
+                         const engine::Color& color, float arrowHeadLength, float arrowHeadAngle) {
+  DrawArrow(Arrow(pos, direction, arrowHeadLength, arrowHeadAngle), color);
+}
+
+void Pelmer::DebugArrow(const engine::Vec3& pos, const engine::Vec3& direction,
+                        float arrowHeadLength, float arrowHeadAngle) {
+  DrawArrow(Arrow(pos, direction, arrowHeadLength, arrowHeadAngle), kArrowColor);
+}
+
+void Pelmer::DebugArrow(const engine::Vec3& pos, const engine::Vec3& direction,
+                        const engine::Color& color, float arrowHeadLength, float arrowHeadAngle) {
+  DrawArrow(Arrow(pos, direction, arrowHeadLength, arrowHeadAngle), color);
 }
 
 void Pelmer::Write(const std::string& line, bool error) {

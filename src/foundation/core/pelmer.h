@@ -2,6 +2,8 @@
 // error, with ", " between them (left out while the text so far is empty).
 #pragma once
 
+#include "engine/math/types.h"
+
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -11,6 +13,9 @@ namespace Quillary::DebugUtils {
 
 class Pelmer {
  public:
+  static constexpr float kHeadLength = 0.25f;
+  static constexpr float kHeadAngle = 20;
+
   // One value's text form; a missing value (nullptr, an empty optional) has none.
   struct Value {
     std::optional<std::string> text;
@@ -52,11 +57,34 @@ class Pelmer {
   // The prefix of every line: empty.
   static std::string GetMethod(bool error = false);
 
+  // An arrow from `pos` along `direction` with a two-line head, for the current frame.
+  // Gizmo arrows and debug arrows draw alike here: both are the engine's debug lines.
+  static void GizmosArrow(const engine::Vec3& pos, const engine::Vec3& direction,
+                          float arrowHeadLength = kHeadLength, float arrowHeadAngle = kHeadAngle);
+  static void GizmosArrow(const engine::Vec3& pos, const engine::Vec3& direction,
+                          const engine::Color& color, float arrowHeadLength = kHeadLength,
+                          float arrowHeadAngle = kHeadAngle);
+  static void DebugArrow(const engine::Vec3& pos, const engine::Vec3& direction,
+                         float arrowHeadLength = kHeadLength, float arrowHeadAngle = kHeadAngle);
+  static void DebugArrow(const engine::Vec3& pos, const engine::Vec3& direction,
+                         const engine::Color& color, float arrowHeadLength = kHeadLength,
+                         float arrowHeadAngle = kHeadAngle);
+
+  struct ArrowLines {
+    engine::Vec3 shaft[2];
+    engine::Vec3 heads[2][2];
+  };
+  // The three lines of an arrow: the shaft, and two head lines from its tip along the
+  // direction turned about the vertical by 180 degrees plus and minus the head angle.
+  static ArrowLines Arrow(const engine::Vec3& pos, const engine::Vec3& direction,
+                          float arrowHeadLength, float arrowHeadAngle);
+
   static std::string Join(std::initializer_list<Value> values);
   static std::string Format(std::string_view format, std::initializer_list<Value> values);
 
  private:
   static void Write(const std::string& line, bool error);
+  static void DrawArrow(const ArrowLines& arrow, const engine::Color& color);
 };
 
 }  // namespace Quillary::DebugUtils

@@ -25,6 +25,17 @@ TEST(Pelmer, LeavesTheSeparatorOutWhileTheLineIsEmpty) {
   EXPECT_EQ(Pelmer::Format("{0}:{1:00}", {3, 7}), "3:07");
 }
 
+TEST(Pelmer, AnArrowsHeadFoldsBackFromItsTip) {
+  const auto arrow = Pelmer::Arrow({0, 0, 0}, {0, 0, 2}, 0.25f, 20);
+  EXPECT_EQ(arrow.shaft[1], engine::Vec3(0, 0, 2));
+  for (const auto& head : arrow.heads) {
+    EXPECT_EQ(head[0], engine::Vec3(0, 0, 2));
+    EXPECT_NEAR(glm::distance(head[0], head[1]), 0.25f, 1e-5);
+    EXPECT_LT(head[1].z, 2);  // back along the shaft
+  }
+  EXPECT_NEAR(arrow.heads[0][1].x, -arrow.heads[1][1].x, 1e-5);  // one to each side
+}
+
 TEST(TimeUtils, TheDayChangesAtLocalMidnight) {
   engine::World world;
   constexpr double kDay = 86400;

@@ -1,0 +1,37 @@
+// Lets the player drag any prop tagged "Fruit" with the primary pointer. The prop slides on a
+// fixed diagonal plane through its starting point and keeps the offset at which it was grabbed.
+#pragma once
+
+#include "engine/math/types.h"
+#include "engine/render/camera.h"
+#include "engine/scene/component.h"
+#include "engine/scene/game_object.h"
+
+#include <optional>
+
+// A plane by its unit normal and its signed distance from the origin along that normal.
+struct DragPlane {
+  engine::Vec3 normal{0, 1, 0};
+  float distance = 0;
+
+  static DragPlane Through(const engine::Vec3& normal, const engine::Vec3& point);
+  // How far along the ray it meets the plane; none when it runs parallel or meets it behind.
+  std::optional<float> Raycast(const engine::Ray& ray) const;
+};
+
+class TouchManager : public engine::Behaviour<TouchManager> {
+ public:
+  engine::Handle<engine::GameObject> _obj;  // what is being dragged
+  DragPlane _plane;
+  engine::Vec3 _m0{0, 0, 0};  // from the point under the pointer to the object
+
+  // The ray through the pointer for the current minigame camera, from its near clip distance
+  // toward its far one; none when there is no minigame camera.
+  std::optional<engine::Ray> GenerateMouseRay() const;
+
+  void Update() override;
+
+ private:
+  void TryGrab(const engine::Camera& camera, const engine::Vec2& pointer);
+  void Drag(const engine::Camera& camera, const engine::Vec2& pointer);
+};
