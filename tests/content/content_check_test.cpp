@@ -53,4 +53,28 @@ TEST(ContentCheck, EverySoundTypeHasAClip) {
   }
 }
 
+TEST(ContentCheck, EveryPropHasItsModelAndCardAndItsMarksAgree) {
+  const engine::DataNode catalogue = engine::DataNode::Load("data/props.json");
+  const int threshold = catalogue.Int("qualityThreshold");
+  for (const engine::DataNode& prop : catalogue["props"].Array()) {
+    ExpectAsset(prop["model"], prop.String("model"));
+    ExpectAsset(prop["icon"], prop.String("icon"));
+    const bool good = prop.String("goodOrBad") == "good";
+    EXPECT_EQ(good, prop.Int("quality") >= threshold)
+        << prop.Source() << ", field '" << prop.Path() << "': quality and goodOrBad disagree";
+  }
+}
+
+TEST(ContentCheck, EmojiListsServeABurstAndTheMeter) {
+  const engine::DataNode emoji = engine::DataNode::Load("data/emoji.json");
+  for (const char* list : {"GoodEmoji", "BadEmoji"}) {
+    EXPECT_GE(emoji[list].Size(), 3u) << list;
+    for (const engine::DataNode& picture : emoji[list].Array()) {
+      ExpectAsset(picture, picture.String());
+    }
+  }
+  ExpectAsset(emoji["emojiVeryBad"], emoji.String("emojiVeryBad"));
+  EXPECT_EQ(emoji["meter"].Size(), 7u);
+}
+
 }  // namespace
