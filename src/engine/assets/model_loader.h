@@ -1,7 +1,8 @@
 // Reads glTF 2.0 models (.glb, or .gltf with its buffers embedded or beside it) into Models. The
-// file's right-handed space (+y up, +z toward the viewer) becomes the engine's left-handed one
-// here, once: z is turned around for positions, normals, morph offsets, rotations and matrices,
-// and each triangle's order with it. Vertex colours (COLOR_0, which carry the baked light and
+// file's right-handed space (+y up, a model's front toward +z, its right hand toward -x) becomes
+// the engine's left-handed one here, once: x is mirrored for positions, normals, morph offsets,
+// rotations and matrices, and each triangle's order with it, so a front stays a front and a
+// right hand a right hand. Vertex colours (COLOR_0, which carry the baked light and
 // occlusion) are multiplied by the material's base colour; a material's surface is the palette
 // kind its name begins with (skin, hair, glossy, glass, flat, ink; otherwise matte); its texture
 // is an image file named beside the model (images packed inside the file are not used). Morph

@@ -106,8 +106,13 @@ void MeshPass::Begin(const SceneView& view, const Lighting& lighting) {
   glUseProgram(program_.Get());
   glUniformMatrix4fv(view_projection_, 1, GL_FALSE, glm::value_ptr(view.view_projection));
   glUniform3fv(eye_, 1, glm::value_ptr(view.eye));
-  const Vec3 light = glm::normalize(lighting.light_direction);
-  const Vec3 rim = glm::normalize(lighting.rim_direction);
+  const auto to_world = [&view, &lighting](const Vec3& direction) {
+    if (!lighting.follows_camera) return glm::normalize(direction);
+    return glm::normalize(view.right * direction.x + view.up * direction.y +
+                          view.forward * direction.z);
+  };
+  const Vec3 light = to_world(lighting.light_direction);
+  const Vec3 rim = to_world(lighting.rim_direction);
   glUniform3fv(light_direction_, 1, glm::value_ptr(light));
   glUniform3fv(rim_direction_, 1, glm::value_ptr(rim));
   glActiveTexture(GL_TEXTURE0);
