@@ -12,8 +12,14 @@
 #include "engine/scene/world.h"
 #include "engine/storage/pref_store.h"
 #include "engine/ui/canvas_system.h"
+#include "services/ads/local_ads.h"
+#include "services/analytics/event_log.h"
+#include "services/analytics/local_analytics.h"
+#include "services/attribution/local_attribution.h"
 #include "services/haptics/local_haptics.h"
+#include "services/remote_config/local_remote_config.h"
 #include "services/services.h"
+#include "state/analytics_manager.h"
 
 namespace content {
 
@@ -35,7 +41,7 @@ std::unique_ptr<GameRuntime> GameRuntime::Create(const RuntimeOptions& options) 
   engine::audio::Open();
   engine::UseImageDecoderForPreloads();
   engine::RegisterModelDecoder();
-  runtime->InstallServices();
+  runtime->InstallServices(options);
   runtime->DefineScenes();
   return runtime;
 }
@@ -46,12 +52,21 @@ GameRuntime::~GameRuntime() {
   if (store_) store_->Commit();
 }
 
-void GameRuntime::InstallServices() {
+void GameRuntime::InstallServices(const RuntimeOptions& options) {
   // One rumble device serves both the haptics and the vibrator stand-ins.
   const auto rumble = std::make_shared<engine::HapticDevice>();
   services::Registry& registry = services::Current();
   registry.SetHaptics(std::make_shared<services::LocalHaptics>(rumble));
   registry.SetVibratorHost(std::make_shared<services::LocalVibratorHost>(rumble));
+  // Analytics and attribution write one record; on a fixed clock the remote fetch is waited for.
+  const auto told =
+      std::make_shared<services::EventLog>(options.data_folder / services::EventLog::kFileName);
+  registry.SetAds(std::make_shared<services::LocalAds>(*world_));
+  registry.SetAnalytics(std::make_shared<services::LocalAnalytics>(told));
+  registry.SetAttribution(std::make_shared<services::LocalAttribution>(told));
+  registry.SetRemoteConfig(
+      std::make_shared<services::LocalRemoteConfig>(options.data_folder, options.fixed_clock));
+  AnalyticsManager::SetIsMobile(options.phone);
 }
 
 void GameRuntime::DefineScenes() {

@@ -51,7 +51,7 @@ class GameRuntime {
 
  private:
   GameRuntime() = default;
-  void InstallServices();
+  void InstallServices(const RuntimeOptions& options);
   void DefineScenes();
 
   // Set when a fixed start date was given; moves on with game time.

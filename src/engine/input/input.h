@@ -37,14 +37,24 @@ class Input {
   void SetMultiTouchEnabled(bool enabled) { multi_touch_ = enabled; }
   bool MultiTouchEnabled() const { return multi_touch_; }
 
+  // While blocked, the game's reads below see no press and no touch, though the canvas still
+  // gets the frame's events: a card drawn over everything (an ad) stays usable while the game
+  // beneath it takes no input.
+  void SetGameInputBlocked(bool blocked) { game_blocked_ = blocked; }
+  bool GameInputBlocked() const { return game_blocked_; }
+
   // --- read by the game
-  bool GetMouseButtonDown(int button) const { return button == 0 && pressed_this_frame_; }
-  bool GetMouseButton(int button) const { return button == 0 && held_; }
-  bool GetMouseButtonUp(int button) const { return button == 0 && released_this_frame_; }
+  bool GetMouseButtonDown(int button) const {
+    return !game_blocked_ && button == 0 && pressed_this_frame_;
+  }
+  bool GetMouseButton(int button) const { return !game_blocked_ && button == 0 && held_; }
+  bool GetMouseButtonUp(int button) const {
+    return !game_blocked_ && button == 0 && released_this_frame_;
+  }
   Vec2 MousePosition() const { return mouse_; }
-  int TouchCount() const { return static_cast<int>(touches_.size()); }
-  const Touch& GetTouch(int index) const { return touches_.at(static_cast<size_t>(index)); }
-  const std::vector<Touch>& Touches() const { return touches_; }
+  int TouchCount() const { return static_cast<int>(Touches().size()); }
+  const Touch& GetTouch(int index) const { return Touches().at(static_cast<size_t>(index)); }
+  const std::vector<Touch>& Touches() const { return game_blocked_ ? kNoTouches : touches_; }
   Vec2 ScreenSize() const { return Vec2(screen_); }
   // The events taken this frame, in order: what the canvas's pointer dispatch reads.
   const std::vector<PointerEvent>& FrameEvents() const { return frame_events_; }
@@ -62,6 +72,8 @@ class Input {
   bool pressed_this_frame_ = false;
   bool released_this_frame_ = false;
   bool multi_touch_ = true;
+  bool game_blocked_ = false;
+  static inline const std::vector<Touch> kNoTouches;
 };
 
 }  // namespace engine
