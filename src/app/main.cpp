@@ -11,6 +11,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
+#include "services/services.h"
 
 #include <cstdio>
 #include <exception>
@@ -30,8 +31,12 @@ int Run() {
   runtime->Start();
   double last_frame = host->Now();
   bool drawn_once = false;
+  bool was_minimised = false;
   while (!host->QuitRequested()) {
     host->PumpEvents(runtime->World().GetInput());
+    // Coming back from the background is when an app-open ad may show.
+    if (was_minimised && !host->Minimised()) services::Current().Ads().OnReturnFromBackground();
+    was_minimised = host->Minimised();
     const double now = host->Now();
     const auto elapsed = static_cast<float>(now - last_frame);
     last_frame = now;

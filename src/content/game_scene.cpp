@@ -9,6 +9,8 @@
 #include "foundation/startup/mini_game_controller.h"
 #include "foundation/startup/root_view.h"
 #include "foundation/startup/ui_controller.h"
+#include "state/ads_manager.h"
+#include "state/analytics_manager.h"
 #include "state/skin_config.h"
 
 namespace content {
@@ -23,6 +25,12 @@ void BuildLevelSide(engine::GameObject& root) {
   manager.AddComponent<Tovima::GameManagers::GameManager>();
   manager.CreateChild("MiniGameController")
       .AddComponent<Tovima::GameManagers::MiniGameController>();
+}
+
+// Analytics, remote settings and ads start from their own objects, and nobody waits for them.
+void BuildServices(engine::GameObject& root) {
+  root.CreateChild("AnalyticsManager").AddComponent<AnalyticsManager>();
+  root.CreateChild("AdsActive").AddComponent<AdsActive>();
 }
 
 void BuildInterfaceSide(engine::GameObject& root) {
@@ -45,6 +53,7 @@ void BuildGameScene(engine::Scene& scene) {
   engine::GameObject& root = scene.CreateRoot("RootView");
   root.AddComponent<RootView>().skinConfig = std::make_shared<SkinConfig>(SkinConfig::Load());
   BuildLevelSide(root);
+  BuildServices(root);
   BuildInterfaceSide(root);
 }
 

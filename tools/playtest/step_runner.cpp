@@ -1,5 +1,8 @@
 #include "playtest/step_runner.h"
 
+#include "services/ads/local_ads.h"
+#include "services/services.h"
+
 #include <nlohmann/json.hpp>
 
 namespace playtest {
@@ -44,6 +47,10 @@ std::string StepRunner::Run(const Step& step) {
          << std::endl;
   } else if (step.verb == "state") {
     out_ << driver_.StateJson() << std::endl;
+  } else if (step.verb == "ads") {
+    auto* local = dynamic_cast<services::LocalAds*>(&services::Current().Ads());
+    if (!local) return "the ads in use are not the local stand-in";
+    local->SetRewardedReady(step.args[0] == "on");
   } else {
     return "'" + step.verb + "' comes with the games and is not available yet";
   }
