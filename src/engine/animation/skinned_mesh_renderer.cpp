@@ -40,9 +40,10 @@ SkinnedMeshRenderer::SkinnedMeshRenderer(const SkinnedMeshRenderer& other)
       inverse_binds_(other.inverse_binds_),
       skinned_(other.skinned_),
       morph_weights_(other.morph_weights_),
-      posed_(other.posed_ ? std::make_shared<Mesh>(*other.posed_) : nullptr),
+      drawn_(other.drawn_),
+      drawn_weights_(other.drawn_weights_),
       joint_matrices_(other.joint_matrices_) {
-  mesh = posed_;
+  mesh = drawn_;
 }
 
 void SkinnedMeshRenderer::SetSource(std::shared_ptr<const MeshPart> part,
@@ -66,10 +67,21 @@ void SkinnedMeshRenderer::SetSource(std::shared_ptr<const MeshPart> part,
   inverse_binds_ = std::move(inverse_binds);
   morph_weights_ = part_->morph_defaults;
   morph_weights_.resize(part_->morph_names.size(), 0.0f);
-  posed_ = std::make_shared<Mesh>(*part_->mesh);
-  mesh = posed_;
+  auto drawn = std::make_shared<Mesh>(*part_->mesh);
+  if (skinned_) {
+    drawn->joints = part_->joints;
+    drawn->weights = part_->weights;
+  }
+  // A face's shape is sent again as its feelings change: the renderer keeps it where that is
+  // cheap.
+  if (!part_->morphs.empty()) ++drawn->revision;
+  drawn_ = std::move(drawn);
+  drawn_is_own_ = true;
+  mesh = drawn_;
+  drawn_weights_.assign(morph_weights_.size(), 0.0f);
   joint_matrices_.assign(bones_.size(), Mat4(1));
-  posed_once_ = false;
+  posed_.reset();
+  posed_stale_ = true;
 }
 
 // ---------------------------------------------------------------- morph weights
@@ -124,95 +136,107 @@ void SkinnedMeshRenderer::SetAnimatedWeights(const float* weights, int count) {
 
 const std::string& SkinnedMeshRenderer::Texture() const {
   static const std::string kNone;
-  return posed_ ? posed_->texture : kNone;
+  return drawn_ ? drawn_->texture : kNone;
 }
 
 void SkinnedMeshRenderer::SetTexture(std::string path) {
-  if (!posed_ || posed_->texture == path) return;
+  if (!drawn_ || drawn_->texture == path) return;
   // A new mesh, so the renderer builds it with the new texture; the old copy goes with its GPU
-  // buffers.
-  auto changed = std::make_shared<Mesh>(*posed_);
+  // buffers once no copy of this renderer draws it.
+  auto changed = std::make_shared<Mesh>(*drawn_);
   changed->texture = std::move(path);
-  posed_ = std::move(changed);
-  mesh = posed_;
+  drawn_ = std::move(changed);
+  drawn_is_own_ = true;
+  mesh = drawn_;
+  posed_.reset();
+  posed_stale_ = true;
 }
 
 // ---------------------------------------------------------------- posing
 
 void SkinnedMeshRenderer::UpdatePose() {
-  if (!part_ || !posed_ || !PoseChanged()) return;
-  const Mesh& rest = *part_->mesh;
-  if (Morph()) {
-    Skin(morphed_positions_, morphed_normals_);
-  } else {
-    Skin(rest.positions, rest.normals);
+  if (!part_ || !drawn_) return;
+  if (skinned_ && UpdateJoints()) posed_stale_ = true;
+  if (morph_weights_ != drawn_weights_) {
+    Morph();
+    posed_stale_ = true;
   }
-  ++posed_->revision;
 }
 
-bool SkinnedMeshRenderer::PoseChanged() {
-  bool changed = !posed_once_ || morph_weights_ != posed_weights_;
-  if (skinned_) {
-    // Into the renderer's own space: it draws the posed mesh at its transform.
-    const Mat4 to_local = glm::inverse(GetTransform().LocalToWorld());
-    for (size_t i = 0; i < bones_.size(); ++i) {
-      const GameObject* bone = bones_[i].TryGet();
-      if (!bone) continue;  // a destroyed bone keeps its last place
-      const Mat4 joint = to_local * bone->GetTransform().LocalToWorld() * inverse_binds_[i];
-      if (joint != joint_matrices_[i]) changed = true;
-      joint_matrices_[i] = joint;
-    }
+std::span<const Mat4> SkinnedMeshRenderer::JointMatrices() const {
+  if (!skinned_) return {};
+  return joint_matrices_;
+}
+
+bool SkinnedMeshRenderer::UpdateJoints() {
+  bool changed = false;
+  // Into the renderer's own space: the mesh pass draws the bent mesh at its transform.
+  const Mat4 to_local = glm::inverse(GetTransform().LocalToWorld());
+  for (size_t i = 0; i < bones_.size(); ++i) {
+    const GameObject* bone = bones_[i].TryGet();
+    if (!bone) continue;  // a destroyed bone keeps its last place
+    const Mat4 joint = to_local * bone->GetTransform().LocalToWorld() * inverse_binds_[i];
+    if (joint != joint_matrices_[i]) changed = true;
+    joint_matrices_[i] = joint;
   }
-  posed_weights_ = morph_weights_;
-  posed_once_ = true;
   return changed;
 }
 
-bool SkinnedMeshRenderer::Morph() {
-  const size_t targets = std::min(part_->morphs.size(), morph_weights_.size());
-  const bool any = std::any_of(morph_weights_.begin(), morph_weights_.begin() + targets,
-                               [](float weight) { return weight != 0; });
-  if (!any) return false;
+Mesh& SkinnedMeshRenderer::OwnDrawn() {
+  if (!drawn_is_own_) {
+    drawn_ = std::make_shared<Mesh>(*drawn_);
+    drawn_is_own_ = true;
+    mesh = drawn_;
+  }
+  return *drawn_;
+}
+
+void SkinnedMeshRenderer::Morph() {
+  Mesh& drawn = OwnDrawn();
   const Mesh& rest = *part_->mesh;
-  morphed_positions_ = rest.positions;
-  morphed_normals_ = rest.normals;
+  drawn.positions = rest.positions;
+  drawn.normals = rest.normals;
+  const size_t targets = std::min(part_->morphs.size(), morph_weights_.size());
   for (size_t target = 0; target < targets; ++target) {
     const float weight = morph_weights_[target];
     if (weight == 0) continue;
     const MorphTarget& morph = part_->morphs[target];
     for (size_t i = 0; i < morph.vertices.size(); ++i) {
-      morphed_positions_[morph.vertices[i]] += morph.positions[i] * weight;
+      drawn.positions[morph.vertices[i]] += morph.positions[i] * weight;
     }
     for (size_t i = 0; i < morph.normals.size(); ++i) {
-      morphed_normals_[morph.vertices[i]] += morph.normals[i] * weight;
+      drawn.normals[morph.vertices[i]] += morph.normals[i] * weight;
     }
   }
-  return true;
+  ++drawn.revision;
+  drawn_weights_ = morph_weights_;
 }
 
-void SkinnedMeshRenderer::Skin(const std::vector<Vec3>& positions_in,
-                               const std::vector<Vec3>& normals_in) {
+const Mesh& SkinnedMeshRenderer::PosedMesh() const {
+  static const Mesh kNone;
+  if (!drawn_) return kNone;
+  if (!posed_) {
+    posed_ = std::make_unique<Mesh>(*drawn_);
+    posed_stale_ = true;
+  }
+  if (!posed_stale_) return *posed_;
+  const Mesh& drawn = *drawn_;
   std::vector<Vec3>& positions = posed_->positions;
   std::vector<Vec3>& normals = posed_->normals;
-  const size_t count = positions_in.size();
-  if (!skinned_) {
-    positions = positions_in;
-    for (size_t v = 0; v < count; ++v) normals[v] = glm::normalize(normals_in[v]);
-    return;
-  }
-  const auto& joints = part_->joints;
-  const auto& weights = part_->weights;
+  const size_t count = drawn.positions.size();
   for (size_t v = 0; v < count; ++v) {
-    const Vec4& weight = weights[v];
+    const Vec4 weight = skinned_ ? drawn.weights[v] : Vec4(0);
     if (weight.x + weight.y + weight.z + weight.w < kUnboundWeight) {
-      positions[v] = positions_in[v];
-      normals[v] = normals_in[v];
+      positions[v] = drawn.positions[v];
+      normals[v] = glm::normalize(drawn.normals[v]);
       continue;
     }
-    const Mat4 joint = BlendJoints(joint_matrices_, joints[v], weight);
-    positions[v] = Vec3(joint * Vec4(positions_in[v], 1));
-    normals[v] = glm::normalize(glm::mat3(joint) * normals_in[v]);
+    const Mat4 joint = BlendJoints(joint_matrices_, drawn.joints[v], weight);
+    positions[v] = Vec3(joint * Vec4(drawn.positions[v], 1));
+    normals[v] = glm::normalize(glm::mat3(joint) * drawn.normals[v]);
   }
+  posed_stale_ = false;
+  return *posed_;
 }
 
 void SkinnedMeshRenderer::OnCloned(const CloneMap& map) {

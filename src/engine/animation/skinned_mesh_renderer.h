@@ -1,7 +1,8 @@
-// Draws a mesh that a skeleton bends and morph targets reshape: before each draw it poses its own
-// copy of the rest mesh on the CPU (morphs first, then the bones' matrices blended by the
-// vertex weights) and hands that to the renderer, which sends only the new positions and
-// normals. Nothing is posed while the pose is unchanged or the renderer is not drawn. A face's
+// Draws a mesh that a skeleton bends and morph targets reshape. The bones bend it on the GPU:
+// the mesh carries its joints and weights, sent once, and before each draw this renderer hands
+// the mesh pass the bones' matrices. Morph targets stay on the CPU: when their weights change,
+// the weighted offsets are added to the rest shape and only its positions and normals are sent
+// again. Nothing is computed, sent or drawn for a renderer that is hidden or not seen. A face's
 // feelings are its morph targets, set by name here or driven by clips.
 #pragma once
 
@@ -10,6 +11,7 @@
 #include "engine/scene/handle.h"
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,7 +23,7 @@ class GameObject;
 class SkinnedMeshRenderer : public Behaviour<SkinnedMeshRenderer, MeshRenderer> {
  public:
   SkinnedMeshRenderer() = default;
-  // A copy poses a mesh of its own.
+  // A copy shares the drawn mesh until its morphs move, and is bent by its own bones.
   SkinnedMeshRenderer(const SkinnedMeshRenderer& other);
 
   // What to deform, and by which bones: one a joint of the part's skin, with its inverse bind
@@ -50,33 +52,41 @@ class SkinnedMeshRenderer : public Behaviour<SkinnedMeshRenderer, MeshRenderer> 
   const std::string& Texture() const;
   void SetTexture(std::string path);
 
-  // Poses the drawn mesh now, if the bones or weights moved since it was last posed. The
-  // renderer calls it before drawing; others may, to read the posed vertices.
+  // Takes the bones' places and the morph weights as they are now: the joint matrices the GPU
+  // bends the mesh by, and the morphed rest shape if a weight changed. The renderer calls it
+  // before drawing; others may, before reading PosedMesh.
   void UpdatePose();
-  const Mesh& PosedMesh() const { return *posed_; }
+  // The mesh as the last UpdatePose left it, bent on the CPU here, on request only: for tools
+  // and tests that read the posed vertices (drawing does not use it).
+  const Mesh& PosedMesh() const;
 
   void BeforeDraw() override { UpdatePose(); }
+  std::span<const Mat4> JointMatrices() const override;
   void OnCloned(const CloneMap& map) override;
 
  private:
-  bool PoseChanged();
-  // Applies the weighted morph targets to the rest shape; false when none has weight.
-  bool Morph();
-  void Skin(const std::vector<Vec3>& positions_in, const std::vector<Vec3>& normals_in);
+  // True when a bone moved since the last call.
+  bool UpdateJoints();
+  // Sets the drawn mesh's positions and normals to the rest shape plus the weighted morphs.
+  void Morph();
+  // The drawn mesh, made this renderer's own first if a copy shares it.
+  Mesh& OwnDrawn();
 
   std::shared_ptr<const MeshPart> part_;
   std::vector<Handle<GameObject>> bones_;
   std::vector<Mat4> inverse_binds_;
   bool skinned_ = false;
   std::vector<float> morph_weights_;
-  std::shared_ptr<Mesh> posed_;
-  // What the posed mesh was made from, to tell when it must be made again.
+  // The rest shape with its morphs applied, and the skin's joints and weights: what is drawn.
+  std::shared_ptr<Mesh> drawn_;
+  bool drawn_is_own_ = false;
+  std::vector<float> drawn_weights_;  // the morph weights the drawn mesh shows
+  // Each bone's place and rest: bone to world, times the inverse bind, in this renderer's
+  // space.
   std::vector<Mat4> joint_matrices_;
-  std::vector<float> posed_weights_;
-  bool posed_once_ = false;
-  // The rest shape with the morphs applied, before the bones move it.
-  std::vector<Vec3> morphed_positions_;
-  std::vector<Vec3> morphed_normals_;
+  // The CPU-bent copy that PosedMesh makes; stale once the pose moves.
+  mutable std::unique_ptr<Mesh> posed_;
+  mutable bool posed_stale_ = true;
 };
 
 }  // namespace engine

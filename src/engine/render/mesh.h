@@ -2,10 +2,14 @@
 // MeshRenderer draws. A triangle faces the way of the cross product of its edges, (b - a) x
 // (c - a), so in this left-handed space its front winds clockwise as seen (a loader that turns
 // a right-handed file's z around must also turn each triangle's order). Light and occlusion are
-// baked into the vertex colours, which are linear (not sRGB), as in glTF.
+// baked into the vertex colours, which are linear (not sRGB), as in glTF. A skinned mesh also
+// carries, a vertex, the four joints that bend it and their weights; its renderer hands the
+// joints' matrices to the mesh pass, which bends it on the GPU.
 #pragma once
 
 #include "engine/math/types.h"
+
+#include <glm/gtc/type_precision.hpp>
 
 #include <cstdint>
 #include <string>
@@ -39,11 +43,16 @@ struct Mesh {
   // `surface` for all.
   std::vector<Vec3> surfaces;
   std::vector<std::uint32_t> indices;  // three a triangle
+  // Four a vertex, or none: indices into the drawing renderer's joint matrices, and their
+  // weights, summing to 1 (below one half: the vertex is unbound and stays at rest).
+  std::vector<glm::u16vec4> joints;
+  std::vector<Vec4> weights;
   Surface surface;
   std::string texture;  // within the assets folder, multiplied into the vertex colour; optional
   bool double_sided = false;
   // Raised by whoever changes the positions or normals of a mesh that may have been drawn (a
-  // skinned mesh, each frame it moves); the renderer then sends those two again, and only them.
+  // face, when the weights of its morph targets change); the renderer then sends those two
+  // again, and only them.
   std::uint64_t revision = 0;
 
   size_t TriangleCount() const { return indices.size() / 3; }

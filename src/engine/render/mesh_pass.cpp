@@ -10,6 +10,7 @@
 #include "engine/render/shaders.h"
 #include "engine/scene/game_object.h"
 
+#include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
@@ -23,6 +24,14 @@ namespace {
 constexpr float kOpaqueAlpha = 0.99f;
 constexpr float kGamma = 2.2f;
 constexpr std::uint8_t kWhitePixel[4] = {255, 255, 255, 255};
+// The skinned variant's joints: no more than this, whatever the uniforms hold, and as many as
+// 64 at least, which a skeleton of a few dozen bones needs.
+constexpr int kMostJoints = 128;
+constexpr int kFewestJoints = 64;
+// Vertex uniform vectors the scene program takes besides its joints (model, normal matrix and
+// view-projection matrices, with room to spare), and those a joint takes.
+constexpr int kOtherVertexVectors = 16;
+constexpr int kVectorsPerJoint = 3;
 
 template <class T>
 gl::Buffer UploadArray(GLenum target, const std::vector<T>& values, GLenum usage = GL_STATIC_DRAW) {
@@ -50,6 +59,9 @@ std::string Problem(const Mesh& mesh) {
   if (!sized(mesh.colors.size()) || !sized(mesh.uvs.size()) || !sized(mesh.surfaces.size())) {
     return "colours, uvs or surfaces do not match the positions";
   }
+  if (mesh.joints.size() != mesh.weights.size() || !sized(mesh.joints.size())) {
+    return "joints or weights do not match the positions";
+  }
   if (mesh.indices.size() % 3 != 0) return "the indices are not whole triangles";
   const bool in_range = std::all_of(mesh.indices.begin(), mesh.indices.end(),
                                     [count](std::uint32_t index) { return index < count; });
@@ -64,21 +76,41 @@ bool IsTranslucent(const MeshRenderer& renderer, bool mesh_translucent) {
   return mesh_translucent || renderer.tint.a < kOpaqueAlpha;
 }
 
+int JointsTheUniformsHold() {
+  GLint vectors = 0;
+  glGetIntegerv(GL_MAX_VERTEX_UNIFORM_VECTORS, &vectors);
+  const int joints = std::min(kMostJoints, (vectors - kOtherVertexVectors) / kVectorsPerJoint);
+  if (joints < kFewestJoints) {
+    log::Error("The vertex uniforms hold {} joints only; a larger skin is drawn at rest", joints);
+  }
+  return std::max(joints, 1);
+}
+
 }  // namespace
 
 MeshPass::MeshPass()
-    : program_(gl::MakeProgram("scene", shaders::kSceneVertex, shaders::kSceneFragment)),
+    : joint_capacity_(JointsTheUniformsHold()),
+      plain_(MakeSceneProgram("scene", 0)),
+      skinned_(MakeSceneProgram("skinned scene", joint_capacity_)),
       white_(gl::MakeTexture(1, 1, kWhitePixel, gl::TextureSpace::Srgb, false)) {
-  const GLuint program = program_.Get();
-  model_ = glGetUniformLocation(program, "u_model");
-  normal_matrix_ = glGetUniformLocation(program, "u_normal_matrix");
-  view_projection_ = glGetUniformLocation(program, "u_view_projection");
-  eye_ = glGetUniformLocation(program, "u_eye");
-  light_direction_ = glGetUniformLocation(program, "u_light_direction");
-  rim_direction_ = glGetUniformLocation(program, "u_rim_direction");
-  tint_ = glGetUniformLocation(program, "u_tint");
+  joint_rows_.reserve(static_cast<size_t>(joint_capacity_ * kVectorsPerJoint));
+}
+
+MeshPass::SceneProgram MeshPass::MakeSceneProgram(const char* name, int joints) {
+  SceneProgram made{gl::MakeProgram(name, shaders::SceneVertex(joints).c_str(),
+                                    shaders::kSceneFragment)};
+  const GLuint program = made.program.Get();
+  made.model = glGetUniformLocation(program, "u_model");
+  made.normal_matrix = glGetUniformLocation(program, "u_normal_matrix");
+  made.view_projection = glGetUniformLocation(program, "u_view_projection");
+  made.eye = glGetUniformLocation(program, "u_eye");
+  made.light_direction = glGetUniformLocation(program, "u_light_direction");
+  made.rim_direction = glGetUniformLocation(program, "u_rim_direction");
+  made.tint = glGetUniformLocation(program, "u_tint");
+  made.joint_rows = glGetUniformLocation(program, "u_joint_rows");
   glUseProgram(program);
   glUniform1i(glGetUniformLocation(program, "u_texture"), 0);
+  return made;
 }
 
 void MeshPass::Gather(const SceneView& view) {
@@ -88,24 +120,30 @@ void MeshPass::Gather(const SceneView& view) {
     if (!renderer->visible || !renderer->mesh || !view.Sees(renderer->Owner())) continue;
     renderer->BeforeDraw();
     if (!renderer->mesh) continue;
-    const GpuMesh& gpu = Upload(renderer->mesh);
+    GpuMesh& gpu = Upload(renderer->mesh);
     if (!gpu.valid) continue;
-    const float depth = view.Depth(renderer->GetTransform().Position());
-    if (IsTranslucent(*renderer, gpu.translucent)) {
-      translucent_.push_back({renderer, &gpu, depth});
-    } else {
-      opaque_.push_back({renderer, &gpu, depth});
-    }
+    const Gathered item{renderer, &gpu, view.Depth(renderer->GetTransform().Position()),
+                        SkinsOnGpu(*renderer, gpu)};
+    (IsTranslucent(*renderer, gpu.translucent) ? translucent_ : opaque_).push_back(item);
   }
   // Far to near, each over what lies behind it.
   std::stable_sort(translucent_.begin(), translucent_.end(),
                    [](const Gathered& a, const Gathered& b) { return a.depth > b.depth; });
 }
 
+bool MeshPass::SkinsOnGpu(const MeshRenderer& renderer, GpuMesh& gpu) const {
+  const size_t joints = renderer.JointMatrices().size();
+  if (!gpu.has_joints || joints == 0) return false;
+  if (joints <= static_cast<size_t>(joint_capacity_)) return true;
+  if (!gpu.warned_joints) {
+    log::Error("{}: a skin of {} joints is drawn at rest; the GPU takes {}",
+               renderer.Owner().Path(), joints, joint_capacity_);
+    gpu.warned_joints = true;
+  }
+  return false;
+}
+
 void MeshPass::Begin(const SceneView& view, const Lighting& lighting) {
-  glUseProgram(program_.Get());
-  glUniformMatrix4fv(view_projection_, 1, GL_FALSE, glm::value_ptr(view.view_projection));
-  glUniform3fv(eye_, 1, glm::value_ptr(view.eye));
   const auto to_world = [&view, &lighting](const Vec3& direction) {
     if (!lighting.follows_camera) return glm::normalize(direction);
     return glm::normalize(view.right * direction.x + view.up * direction.y +
@@ -113,8 +151,15 @@ void MeshPass::Begin(const SceneView& view, const Lighting& lighting) {
   };
   const Vec3 light = to_world(lighting.light_direction);
   const Vec3 rim = to_world(lighting.rim_direction);
-  glUniform3fv(light_direction_, 1, glm::value_ptr(light));
-  glUniform3fv(rim_direction_, 1, glm::value_ptr(rim));
+  for (const SceneProgram* scene : {&skinned_, &plain_}) {
+    glUseProgram(scene->program.Get());
+    glUniformMatrix4fv(scene->view_projection, 1, GL_FALSE,
+                       glm::value_ptr(view.view_projection));
+    glUniform3fv(scene->eye, 1, glm::value_ptr(view.eye));
+    glUniform3fv(scene->light_direction, 1, glm::value_ptr(light));
+    glUniform3fv(scene->rim_direction, 1, glm::value_ptr(rim));
+  }
+  current_ = &plain_;
   glActiveTexture(GL_TEXTURE0);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
@@ -125,7 +170,7 @@ void MeshPass::DrawOpaque(const SceneView& view, const Lighting& lighting, Frame
   Begin(view, lighting);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
-  for (const Gathered& item : opaque_) DrawOne(*item.renderer, *item.gpu, false, stats);
+  for (const Gathered& item : opaque_) DrawOne(item, false, stats);
   glBindVertexArray(0);
 }
 
@@ -138,22 +183,39 @@ void MeshPass::DrawTranslucent(size_t first, size_t last, const SceneView& view,
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
   for (size_t i = first; i < last; ++i) {
-    DrawOne(*translucent_[i].renderer, *translucent_[i].gpu, true, stats);
+    DrawOne(translucent_[i], true, stats);
   }
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glBindVertexArray(0);
 }
 
-void MeshPass::DrawOne(const MeshRenderer& renderer, const GpuMesh& gpu, bool translucent,
-                       FrameStats& stats) {
+const MeshPass::SceneProgram& MeshPass::Use(bool skinned) {
+  const SceneProgram& wanted = skinned ? skinned_ : plain_;
+  if (current_ != &wanted) glUseProgram(wanted.program.Get());
+  current_ = &wanted;
+  return wanted;
+}
+
+void MeshPass::DrawOne(const Gathered& item, bool translucent, FrameStats& stats) {
+  const MeshRenderer& renderer = *item.renderer;
+  const GpuMesh& gpu = *item.gpu;
   const Mesh& mesh = *renderer.mesh;
+  const SceneProgram& program = Use(item.skinned);
+  if (item.skinned) {
+    joint_rows_.clear();
+    for (const Mat4& joint : renderer.JointMatrices()) {
+      for (int row = 0; row < kVectorsPerJoint; ++row) joint_rows_.push_back(glm::row(joint, row));
+    }
+    glUniform4fv(program.joint_rows, static_cast<GLsizei>(joint_rows_.size()),
+                 glm::value_ptr(joint_rows_.front()));
+  }
   const Mat4& model = renderer.GetTransform().LocalToWorld();
   const glm::mat3 normal_matrix = glm::transpose(glm::inverse(glm::mat3(model)));
-  glUniformMatrix4fv(model_, 1, GL_FALSE, glm::value_ptr(model));
-  glUniformMatrix3fv(normal_matrix_, 1, GL_FALSE, glm::value_ptr(normal_matrix));
+  glUniformMatrix4fv(program.model, 1, GL_FALSE, glm::value_ptr(model));
+  glUniformMatrix3fv(program.normal_matrix, 1, GL_FALSE, glm::value_ptr(normal_matrix));
   const Vec4 tint = LinearTint(renderer.tint);
-  glUniform4fv(tint_, 1, glm::value_ptr(tint));
+  glUniform4fv(program.tint, 1, glm::value_ptr(tint));
   glBindTexture(GL_TEXTURE_2D, gpu.texture ? gpu.texture : white_.Get());
 
   // Fronts wind clockwise on screen in a left-handed space; a mirroring transform turns that
@@ -190,7 +252,7 @@ void MeshPass::DrawOne(const MeshRenderer& renderer, const GpuMesh& gpu, bool tr
   draw();
 }
 
-const MeshPass::GpuMesh& MeshPass::Upload(const std::shared_ptr<const Mesh>& mesh) {
+MeshPass::GpuMesh& MeshPass::Upload(const std::shared_ptr<const Mesh>& mesh) {
   const auto found = meshes_.find(mesh.get());
   // The same address may belong to a new mesh once the old one is gone.
   if (found != meshes_.end() && found->second.source.lock() == mesh) {
@@ -222,6 +284,13 @@ MeshPass::GpuMesh MeshPass::Build(const std::shared_ptr<const Mesh>& mesh) {
   if (gpu.has_colors) AttachAttribute(shaders::kColor, mesh->colors, gpu.buffers);
   if (gpu.has_uvs) AttachAttribute(shaders::kUv, mesh->uvs, gpu.buffers);
   if (gpu.has_surfaces) AttachAttribute(shaders::kSurface, mesh->surfaces, gpu.buffers);
+  gpu.has_joints = !mesh->joints.empty();
+  if (gpu.has_joints) {
+    gpu.buffers.push_back(UploadArray(GL_ARRAY_BUFFER, mesh->joints));
+    glEnableVertexAttribArray(shaders::kJoints);
+    glVertexAttribIPointer(shaders::kJoints, 4, GL_UNSIGNED_SHORT, 0, nullptr);
+    AttachAttribute(shaders::kWeights, mesh->weights, gpu.buffers);
+  }
   if (!mesh->indices.empty()) {
     gpu.buffers.push_back(UploadArray(GL_ELEMENT_ARRAY_BUFFER, mesh->indices));
   }

@@ -1,5 +1,7 @@
 // The scene part of a frame: the meshes one camera sees, opaque ones first, then the
-// translucent ones from far to near. Keeps each mesh's GPU copy and each mesh texture.
+// translucent ones from far to near. Keeps each mesh's GPU copy and each mesh texture. A mesh
+// with joints and weights, drawn by a renderer that hands it joint matrices, is bent in the
+// vertex shader by the program's skinned variant, which is compiled with the plain one.
 #pragma once
 
 #include "engine/render/gl.h"
@@ -36,6 +38,9 @@ class MeshPass {
   void UploadAll();
   // Lets go of the GPU copies of meshes that no longer exist.
   void ForgetGone();
+  // How many joints the skinned variant takes: as many as the vertex uniforms hold, up to a
+  // limit, and at least 64 on any ES 3.0 device. A skin with more is drawn at rest.
+  int JointCapacity() const { return joint_capacity_; }
 
  private:
   struct GpuMesh {
@@ -48,35 +53,54 @@ class MeshPass {
     bool has_colors = false;
     bool has_uvs = false;
     bool has_surfaces = false;
+    bool has_joints = false;
+    bool warned_joints = false;  // that its renderer has more joints than the program takes
     bool translucent = false;
     bool valid = false;
     std::uint64_t revision = 0;  // of the mesh when its shape was last sent
   };
 
-  const GpuMesh& Upload(const std::shared_ptr<const Mesh>& mesh);
+  // The scene program or its skinned variant, with its uniforms' places.
+  struct SceneProgram {
+    gl::Program program;
+    GLint model = -1;
+    GLint normal_matrix = -1;
+    GLint view_projection = -1;
+    GLint eye = -1;
+    GLint light_direction = -1;
+    GLint rim_direction = -1;
+    GLint tint = -1;
+    GLint joint_rows = -1;
+  };
+  static SceneProgram MakeSceneProgram(const char* name, int joints);
+
+  GpuMesh& Upload(const std::shared_ptr<const Mesh>& mesh);
   GpuMesh Build(const std::shared_ptr<const Mesh>& mesh);
   // Sends a changed mesh's positions and normals again; false when its size changed.
   bool Refresh(GpuMesh& gpu, const Mesh& mesh);
   GLuint TextureFor(const std::string& path);
   // Makes the scene program current with the view's and the light's uniforms.
   void Begin(const SceneView& view, const Lighting& lighting);
-  void DrawOne(const MeshRenderer& renderer, const GpuMesh& gpu, bool translucent,
-               FrameStats& stats);
+  // Whether the renderer's joints bend this mesh on the GPU.
+  bool SkinsOnGpu(const MeshRenderer& renderer, GpuMesh& gpu) const;
 
   struct Gathered {
     const MeshRenderer* renderer;
     const GpuMesh* gpu;
     float depth;
+    bool skinned;
   };
 
-  gl::Program program_;
-  GLint model_ = -1;
-  GLint normal_matrix_ = -1;
-  GLint view_projection_ = -1;
-  GLint eye_ = -1;
-  GLint light_direction_ = -1;
-  GLint rim_direction_ = -1;
-  GLint tint_ = -1;
+  void DrawOne(const Gathered& item, bool translucent, FrameStats& stats);
+  // Makes the plain or the skinned program current, if it is not.
+  const SceneProgram& Use(bool skinned);
+
+  int joint_capacity_ = 0;
+  SceneProgram plain_;
+  SceneProgram skinned_;
+  const SceneProgram* current_ = nullptr;
+  // Each joint's top three rows, as the skinned variant takes them.
+  std::vector<Vec4> joint_rows_;
   gl::Texture white_;
   std::unordered_map<const Mesh*, GpuMesh> meshes_;
   std::unordered_map<std::string, gl::Texture> textures_;

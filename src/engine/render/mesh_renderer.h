@@ -9,6 +9,7 @@
 #include "engine/scene/component.h"
 
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -24,6 +25,9 @@ class MeshRenderer : public Behaviour<MeshRenderer> {
   // Called by the renderer before it draws this renderer for a camera: a renderer whose mesh
   // follows a pose brings it up to date here, so nothing unseen is deformed.
   virtual void BeforeDraw() {}
+  // The matrices that bend a mesh carrying joints and weights, in this renderer's own space,
+  // one a joint the mesh names; none: the mesh is drawn as it is.
+  virtual std::span<const Mat4> JointMatrices() const { return {}; }
 
   // Every enabled renderer, in the order they were enabled.
   static const std::vector<MeshRenderer*>& AllEnabled();

@@ -1,8 +1,15 @@
 #include "engine/render/shaders.h"
 
+#include <string>
+
 namespace engine::shaders {
 
-const char* const kSceneVertex = R"(#version 300 es
+namespace {
+
+// Without SKINNED it draws a mesh as it is. With it, each vertex is bent by up to four joints:
+// joint j is rows 3j to 3j + 2 of its affine matrix (three vectors a joint, where a whole matrix
+// takes four), so more joints fit in the vertex uniforms.
+constexpr const char* kSceneVertexBody = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec4 a_color;
@@ -19,16 +26,56 @@ out vec4 v_color;
 out vec2 v_uv;
 out vec3 v_surface;
 
+#ifdef SKINNED
+layout(location = 5) in uvec4 a_joints;
+layout(location = 6) in vec4 a_weights;
+
+uniform vec4 u_joint_rows[MAX_JOINTS * 3];
+
+void AddJoint(uint joint, float weight, inout vec4 row0, inout vec4 row1, inout vec4 row2) {
+  int first = int(joint) * 3;
+  row0 += weight * u_joint_rows[first];
+  row1 += weight * u_joint_rows[first + 1];
+  row2 += weight * u_joint_rows[first + 2];
+}
+#endif
+
 void main() {
-  vec4 world = u_model * vec4(a_position, 1.0);
+  vec4 position = vec4(a_position, 1.0);
+  vec3 normal = a_normal;
+#ifdef SKINNED
+  // A vertex the file left without weights stays where it is.
+  if (dot(a_weights, vec4(1.0)) >= 0.5) {
+    vec4 row0 = vec4(0.0);
+    vec4 row1 = vec4(0.0);
+    vec4 row2 = vec4(0.0);
+    AddJoint(a_joints.x, a_weights.x, row0, row1, row2);
+    AddJoint(a_joints.y, a_weights.y, row0, row1, row2);
+    AddJoint(a_joints.z, a_weights.z, row0, row1, row2);
+    AddJoint(a_joints.w, a_weights.w, row0, row1, row2);
+    position = vec4(dot(row0, position), dot(row1, position), dot(row2, position), 1.0);
+    normal = vec3(dot(row0.xyz, normal), dot(row1.xyz, normal), dot(row2.xyz, normal));
+  }
+#endif
+  vec4 world = u_model * position;
   v_world_position = world.xyz;
-  v_normal = u_normal_matrix * a_normal;
+  v_normal = u_normal_matrix * normal;
   v_color = a_color;
   v_uv = a_uv;
   v_surface = a_surface;
   gl_Position = u_view_projection * world;
 }
 )";
+
+}  // namespace
+
+std::string SceneVertex(int skinned_joints) {
+  std::string source = "#version 300 es\n";
+  if (skinned_joints > 0) {
+    source += "#define SKINNED\n#define MAX_JOINTS " + std::to_string(skinned_joints) + "\n";
+  }
+  return source + kSceneVertexBody;
+}
 
 // The warm toy look: a soft wrap light, shadowed sides that keep their hue, a rim on the
 // silhouette, a gloss, and gamma at the end. Colours arrive linear with occlusion baked in; the

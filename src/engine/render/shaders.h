@@ -2,10 +2,20 @@
 // with the scene (particles, blob shadows, debug lines) and after it (edge smoothing).
 #pragma once
 
+#include <string>
+
 namespace engine::shaders {
 
 // Vertex attribute slots of the scene program.
-enum SceneAttribute : unsigned { kPosition = 0, kNormal = 1, kColor = 2, kUv = 3, kSurface = 4 };
+enum SceneAttribute : unsigned {
+  kPosition = 0,
+  kNormal = 1,
+  kColor = 2,
+  kUv = 3,
+  kSurface = 4,
+  kJoints = 5,   // the skinned variant's only: four joint indices, unsigned integers
+  kWeights = 6,  // and their weights
+};
 // Vertex attribute slots of the canvas program.
 enum CanvasAttribute : unsigned { kCanvasPosition = 0, kCanvasUv = 1, kCanvasColor = 2 };
 
@@ -13,7 +23,9 @@ enum CanvasAttribute : unsigned { kCanvasPosition = 0, kCanvasUv = 1, kCanvasCol
 // premultiplied colour.
 enum EffectAttribute : unsigned { kEffectPosition = 0, kEffectUv = 1, kEffectColor = 2 };
 
-extern const char* const kSceneVertex;
+// The scene's vertex program: plain with no joints, else the skinned variant, whose joint
+// matrices are an array of this many.
+std::string SceneVertex(int skinned_joints = 0);
 extern const char* const kSceneFragment;
 extern const char* const kCanvasVertex;
 extern const char* const kCanvasFragment;

@@ -34,10 +34,10 @@ std::string Pelmer::GetMethod(bool) { return ""; }
 
 namespace {
 // A hole's text: the value, zero-padded when the hole asks for it ("{1:00}").
-std::string FillHole(const std::string& value, std::string_view spec) {
-  const bool all_zeros = !spec.empty() && spec.find_first_not_of('0') == std::string_view::npos;
-  if (!all_zeros || value.size() >= spec.size()) return value;
-  return std::string(spec.size() - value.size(), '0') + value;
+std::string FillHole(const std::string& value, std::string_view padding) {
+  const bool all_zeros = !padding.empty() && padding.find_first_not_of('0') == std::string_view::npos;
+  if (!all_zeros || value.size() >= padding.size()) return value;
+  return std::string(padding.size() - value.size(), '0') + value;
 }
 }  // namespace
 
@@ -54,9 +54,9 @@ std::string Pelmer::Format(std::string_view format, std::initializer_list<Value>
     const std::string_view hole(pattern.data() + i + 1, close - i - 1);
     const size_t colon = hole.find(':');
     const size_t index = std::stoul(std::string(hole.substr(0, colon)));
-    const std::string_view spec = colon == std::string_view::npos ? "" : hole.substr(colon + 1);
+    const std::string_view padding = colon == std::string_view::npos ? "" : hole.substr(colon + 1);
     const std::string value = index < list.size() ? list[index].text.value_or("") : "";
-    out += FillHole(value, spec);
+    out += FillHole(value, padding);
     i = close;
   }
   return out;
