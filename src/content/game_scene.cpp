@@ -1,5 +1,6 @@
 #include "content/game_scene.h"
 
+#include "content/home_room.h"
 #include "content/home_screen.h"
 #include "content/ui_kit.h"
 #include "engine/scene/game_object.h"
@@ -46,6 +47,7 @@ void BuildInterfaceSide(engine::GameObject& root) {
 std::vector<std::string> GameSceneFiles() {
   std::vector<std::string> files = {std::string(SkinConfig::kDataFile)};
   for (const std::string& file : HomeScreenFiles()) files.push_back(file);
+  for (const std::string& file : HomeRoomFiles()) files.push_back(file);
   return files;
 }
 
@@ -55,6 +57,7 @@ void BuildGameScene(engine::Scene& scene) {
   BuildLevelSide(root);
   BuildServices(root);
   BuildInterfaceSide(root);
+  BuildHomeRoom(scene);
 }
 
 }  // namespace content

@@ -2,24 +2,22 @@
 
 #include "content/popup_kit.h"
 #include "content/ui_kit.h"
-#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "screens/main_popup.h"
 
 namespace content {
 
 namespace {
-const Placement kLogo{{0.5f, 0.7f}, {0, 0}, {1000, 260}};
+// Until the hub's controls come, the screen shows the room and the game's name over it.
+const Placement kLogo{{0.5f, 0.88f}, {0, 0}, {1000, 220}};
 }  // namespace
 
-std::vector<std::string> HomeScreenFiles() { return {"ui/background_warm.svg"}; }
+std::vector<std::string> HomeScreenFiles() { return {}; }
 
 void BuildHomeScreen(engine::GameObject& popups) {
   MainPopup& home = MakePopup<MainPopup>(popups, "MainPopup");
   engine::GameObject& group = *home.animatedGroup;
-  Cover(group, "Backdrop").AddComponent<engine::Image>().sprite =
-      UiSprite("ui/background_warm.svg");
-  Label(group, "Logo", "Tomfoolery", 170, kLogo).outline_width = 12;
+  Label(group, "Logo", "Tomfoolery", 150, kLogo).outline_width = 12;
 }
 
 }  // namespace content

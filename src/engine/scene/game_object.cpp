@@ -108,6 +108,14 @@ GameObject* GameObject::Find(std::string_view path) const {
   return nullptr;
 }
 
+GameObject* GameObject::FindDescendant(std::string_view name) const {
+  for (const auto& child : children_) {
+    if (child->name_ == name) return child.get();
+    if (GameObject* found = child->FindDescendant(name)) return found;
+  }
+  return nullptr;
+}
+
 bool GameObject::ActiveInHierarchy() const {
   for (const GameObject* at = this; at; at = at->parent_) {
     if (!at->active_self_) return false;

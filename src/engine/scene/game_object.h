@@ -54,6 +54,8 @@ class GameObject : public Tracked {
   void SetAsLastSibling();
   // A descendant by a path of child names, "a/b/c"; nullptr when there is none.
   GameObject* Find(std::string_view path) const;
+  // The first descendant with this name, depth first, at any depth; for set-up, not per frame.
+  GameObject* FindDescendant(std::string_view name) const;
 
   // --- activity
   bool ActiveSelf() const { return active_self_; }
