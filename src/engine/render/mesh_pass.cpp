@@ -97,8 +97,8 @@ MeshPass::MeshPass()
 }
 
 MeshPass::SceneProgram MeshPass::MakeSceneProgram(const char* name, int joints) {
-  SceneProgram made{gl::MakeProgram(name, shaders::SceneVertex(joints).c_str(),
-                                    shaders::kSceneFragment)};
+  SceneProgram made{
+      gl::MakeProgram(name, shaders::SceneVertex(joints).c_str(), shaders::kSceneFragment)};
   const GLuint program = made.program.Get();
   made.model = glGetUniformLocation(program, "u_model");
   made.normal_matrix = glGetUniformLocation(program, "u_normal_matrix");
@@ -153,8 +153,7 @@ void MeshPass::Begin(const SceneView& view, const Lighting& lighting) {
   const Vec3 rim = to_world(lighting.rim_direction);
   for (const SceneProgram* scene : {&skinned_, &plain_}) {
     glUseProgram(scene->program.Get());
-    glUniformMatrix4fv(scene->view_projection, 1, GL_FALSE,
-                       glm::value_ptr(view.view_projection));
+    glUniformMatrix4fv(scene->view_projection, 1, GL_FALSE, glm::value_ptr(view.view_projection));
     glUniform3fv(scene->eye, 1, glm::value_ptr(view.eye));
     glUniform3fv(scene->light_direction, 1, glm::value_ptr(light));
     glUniform3fv(scene->rim_direction, 1, glm::value_ptr(rim));
