@@ -13,6 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "services/services.h"
 
+#include <chrono>
 #include <cstdio>
 #include <exception>
 
@@ -20,7 +21,9 @@ namespace {
 
 constexpr const char* kAppFolder = "tomfoolery";
 
-int Run() {
+using LaunchClock = std::chrono::steady_clock;
+
+int Run(LaunchClock::time_point launched) {
   const auto host = engine::Host::OpenWindow({"Tomfoolery", engine::AssetPath("ui/app_icon.svg")});
   const auto runtime = content::GameRuntime::Create({engine::PreferenceFolder(kAppFolder)});
   if (!runtime) {
@@ -29,8 +32,13 @@ int Run() {
   }
   engine::Renderer renderer(*host);
   runtime->Start();
+  // The first scene is awake: show it at once, before the first frame's starts do their work.
+  renderer.Draw(runtime->DrawList(), engine::Canvas::UnitsPerPixel(host->ScreenSize()));
+  host->Present();
+  engine::log::Info(
+      "First frame drawn {:.0f} ms after launch",
+      std::chrono::duration<double, std::milli>(LaunchClock::now() - launched).count());
   double last_frame = host->Now();
-  bool drawn_once = false;
   bool was_minimised = false;
   while (!host->QuitRequested()) {
     host->PumpEvents(runtime->World().GetInput());
@@ -45,10 +53,6 @@ int Run() {
       runtime->Tick(elapsed);
       renderer.Draw(runtime->DrawList(), engine::Canvas::UnitsPerPixel(host->ScreenSize()));
       host->Present();
-      if (!drawn_once) {
-        drawn_once = true;
-        engine::log::Info("First frame drawn {:.0f} ms after launch", host->Now() * 1000);
-      }
     }
     host->WaitForNextFrame();
   }
@@ -59,8 +63,9 @@ int Run() {
 }  // namespace
 
 int main() {
+  const auto launched = LaunchClock::now();
   try {
-    return Run();
+    return Run(launched);
   } catch (const engine::HostError& error) {
     std::fprintf(stderr, "Tomfoolery cannot start: %s\n", error.what());
   } catch (const engine::AssetError& error) {

@@ -82,7 +82,11 @@ void GameRuntime::Tick(float seconds) {
   world_->Tick(seconds);
 }
 
-engine::UiDrawList GameRuntime::DrawList() const { return canvas_->BuildDrawList(); }
+engine::UiDrawList GameRuntime::DrawList() const {
+  // Laid out here too, so a frame drawn before the first tick is in place.
+  canvas_->Layout();
+  return canvas_->BuildDrawList();
+}
 
 void GameRuntime::SetScreenSize(int width, int height) {
   world_->GetInput().SetScreenSize(width, height);

@@ -28,7 +28,6 @@ void SoundManager::Awake() {
   PersistentSingleton::Awake();
   if (&Instance() != this) return;  // a later copy, about to go
   MakeMissingSources();
-  if (listSound.empty()) listSound = LoadSoundList();
 }
 
 void SoundManager::Start() {
@@ -114,6 +113,9 @@ void SoundManager::MakeMissingSources() {
 void SoundManager::FillDictionary() {
   if (dictionary_filled_) return;
   dictionary_filled_ = true;
+  // Decoding every clip takes a while: it waits for the first frame's start, not creation, so
+  // the window shows the loading screen first.
+  if (listSound.empty()) listSound = LoadSoundList();
   for (const SoundClass& entry : listSound) dictSound.try_emplace(entry.SoundType, entry.AudioClip);
 }
 
