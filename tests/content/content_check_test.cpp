@@ -65,6 +65,17 @@ TEST(ContentCheck, EveryPropHasItsModelAndCardAndItsMarksAgree) {
   }
 }
 
+TEST(ContentCheck, EverySkinHasItsPictureAndTextures) {
+  const engine::DataNode skins = engine::DataNode::Load("data/skins.json");
+  for (const char* list : {"girl", "boy"}) {
+    for (const engine::DataNode& skin : skins[list].Array()) {
+      for (const char* field : {"icon", "image", "texture", "textureHot", "textureIceCream"}) {
+        ExpectAsset(skin[field], skin.String(field));
+      }
+    }
+  }
+}
+
 TEST(ContentCheck, EmojiListsServeABurstAndTheMeter) {
   const engine::DataNode emoji = engine::DataNode::Load("data/emoji.json");
   for (const char* list : {"GoodEmoji", "BadEmoji"}) {
