@@ -35,7 +35,8 @@ std::string Pelmer::GetMethod(bool) { return ""; }
 namespace {
 // A hole's text: the value, zero-padded when the hole asks for it ("{1:00}").
 std::string FillHole(const std::string& value, std::string_view padding) {
-  const bool all_zeros = !padding.empty() && padding.find_first_not_of('0') == std::string_view::npos;
+  const bool all_zeros =
+      !padding.empty() && padding.find_first_not_of('0') == std::string_view::npos;
   if (!all_zeros || value.size() >= padding.size()) return value;
   return std::string(padding.size() - value.size(), '0') + value;
 }
