@@ -21,17 +21,17 @@ def channels(skeleton, times, frames):
     return out
 
 
-def clip(skeleton, sampler, spec, blindfold):
-    times, frames = sampler.frames(spec)
+def clip(skeleton, sampler, plan, blindfold):
+    times, frames = sampler.frames(plan)
     chans = channels(skeleton, times, frames)
     if blindfold:
         chans.append(gltf.Channel("Blindfold", "scale", times,
                                   np.array([max(1e-3, f["blind"]) for f in frames])))
-    return gltf.Clip(spec.name, chans)
+    return gltf.Clip(plan.name, chans)
 
 
 def clips_for(character, skeleton):
     from figure.acting import repertoire
     sampler = Sampler(skeleton, standing(skeleton))
-    return [clip(skeleton, sampler, spec, character.blindfold)
-            for spec in repertoire(character.kind)]
+    return [clip(skeleton, sampler, plan, character.blindfold)
+            for plan in repertoire(character.kind)]

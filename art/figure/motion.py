@@ -153,10 +153,10 @@ class Sampler:
         self.skeleton = skeleton
         self.defaults = defaults  # the standing pose: what a clip leaves unsaid
 
-    def tracks(self, spec):
+    def tracks(self, plan):
         """For each channel, its keys (times, values, stops)."""
         found = {}
-        for time, key in spec.keys:
+        for time, key in plan.keys:
             for name, value in key.items():
                 if name.startswith("_") or name == "stop":
                     continue
@@ -165,33 +165,33 @@ class Sampler:
             found.setdefault(name, [(0.0, value, False)])
         return found
 
-    def frames(self, spec):
-        count = max(2, int(round(spec.length * FPS)) + (0 if spec.loop else 1))
+    def frames(self, plan):
+        count = max(2, int(round(plan.length * FPS)) + (0 if plan.loop else 1))
         times = np.arange(count) / FPS
-        if spec.loop:
-            times = np.linspace(0, spec.length, count, endpoint=False)
-            times = np.r_[times, spec.length]
-        tracks = self.tracks(spec)
-        blinks = blink_times(spec) if spec.blink else []
-        out = [self.frame(spec, tracks, t, blinks) for t in times]
+        if plan.loop:
+            times = np.linspace(0, plan.length, count, endpoint=False)
+            times = np.r_[times, plan.length]
+        tracks = self.tracks(plan)
+        blinks = blink_times(plan) if plan.blink else []
+        out = [self.frame(plan, tracks, t, blinks) for t in times]
         return times, out
 
-    def value(self, spec, keys, t, kind="spline"):
+    def value(self, plan, keys, t, kind="spline"):
         times = [k[0] for k in keys]
         values = [np.asarray(k[1], dtype=float) for k in keys]
         stops = [k[2] for k in keys]
         if kind == "eased":
-            return eased(times, values, t, spec.loop, spec.length)
-        return spline(times, values, t, spec.loop, spec.length, stops)
+            return eased(times, values, t, plan.loop, plan.length)
+        return spline(times, values, t, plan.loop, plan.length, stops)
 
-    def frame(self, spec, tracks, t, blinks):
+    def frame(self, plan, tracks, t, blinks):
         rig = self.rig
         local = rig.rest()
-        breath = np.sin(2 * np.pi * t / breath_period(spec)) * spec.breathe
-        root = self.value(spec, tracks["root"], t)
-        hips = self.value(spec, tracks["hips"], t) + (0, 0, 0.006 * breath)
+        breath = np.sin(2 * np.pi * t / breath_period(plan)) * plan.breathe
+        root = self.value(plan, tracks["root"], t)
+        hips = self.value(plan, tracks["hips"], t) + (0, 0, 0.006 * breath)
         for channel in BODY:
-            angles = np.array(self.value(spec, tracks[channel], t))
+            angles = np.array(self.value(plan, tracks[channel], t))
             if channel == "chest":
                 angles = angles + (-1.3 * breath, 0, 0)
             if channel == "neck":
@@ -203,13 +203,13 @@ class Sampler:
         rotations, positions = rig.world(local, root, hips)
         root_frame = (rotations["Root"], positions["Root"])
         for side in SIDES:
-            foot = self.limb_value(spec, tracks[f"foot.{side}"], t, root_frame, positions,
+            foot = self.limb_value(plan, tracks[f"foot.{side}"], t, root_frame, positions,
                                    rotations, side, foot=True)
             rig.solve_leg(local, side, foot["at"], foot["pole"], rotations["Root"] @ euler(
                 foot["turn"]), root, hips)
         rotations, positions = rig.world(local, root, hips)
         for side in SIDES:
-            arm = self.limb_value(spec, tracks[f"arm.{side}"], t, root_frame, positions,
+            arm = self.limb_value(plan, tracks[f"arm.{side}"], t, root_frame, positions,
                                   rotations, side)
             rig.solve_arm(local, side, arm["at"], arm["pole"], arm["fingers"], arm["palm"], root,
                           hips)
@@ -217,11 +217,11 @@ class Sampler:
         face = np.zeros(len(MORPHS))
         for k, name in enumerate(MORPHS):
             keys = [(time, value.get(name, 0.0), False) for time, value, _ in tracks["face"]]
-            face[k] = self.value(spec, keys, t, "eased")
+            face[k] = self.value(plan, keys, t, "eased")
         shut = sum(face[MORPHS.index(n)] for n in EYES_SHUT)
         face[MORPHS.index("Blink")] = min(1.0, face[MORPHS.index("Blink")]
-                                          + blink_weight(blinks, t, spec) * max(0.0, 1 - shut))
-        blind = float(self.value(spec, [(time, float(v), False)
+                                          + blink_weight(blinks, t, plan) * max(0.0, 1 - shut))
+        blind = float(self.value(plan, [(time, float(v), False)
                                         for time, v, _ in tracks["blind"]], t, "eased"))
         return {"local": local, "root": root, "hips": hips, "face": face, "blind": blind}
 
@@ -233,7 +233,7 @@ class Sampler:
         bone = {"chest": "Chest", "head": "Head", "hips": "Hips"}[name]
         return rotations[bone], positions[bone]
 
-    def limb_value(self, spec, keys, t, root_frame, positions, rotations, side, foot=False):
+    def limb_value(self, plan, keys, t, root_frame, positions, rotations, side, foot=False):
         """A limb's keys carried into model space at this frame, then blended."""
         if side == "R":
             keys = [(time, limb.mirrored(), stop) for time, limb, stop in keys]
@@ -257,29 +257,29 @@ class Sampler:
                 columns["thumb"].append(limb.thumb)
         out = {}
         for f in fields:
-            out[f] = self.value(spec, [(k[0], v, k[2]) for k, v in zip(keys, columns[f])], t)
+            out[f] = self.value(plan, [(k[0], v, k[2]) for k, v in zip(keys, columns[f])], t)
         for f in ("pole", "fingers", "palm"):
             if f in out:
                 out[f] = unit(out[f])
         return out
 
 
-def breath_period(spec):
-    if not spec.loop:
+def breath_period(plan):
+    if not plan.loop:
         return BREATH
-    return spec.length / max(1, round(spec.length / BREATH))
+    return plan.length / max(1, round(plan.length / BREATH))
 
 
-def blink_times(spec):
+def blink_times(plan):
     """When a clip blinks: every few seconds, never at its very ends."""
     out, t = [], 0.9
-    while t < spec.length - 0.3:
+    while t < plan.length - 0.3:
         out.append(t)
         t += 2.6 + 0.7 * np.sin(t * 3.1)
     return out
 
 
-def blink_weight(blinks, t, spec):
+def blink_weight(blinks, t, plan):
     w = 0.0
     for b in blinks:
         d = abs(t - b)

@@ -4,7 +4,7 @@ from figure.acting import blind, common, drink, father, scenes
 
 
 def repertoire(kind):
-    """The clip specs a kind of character carries. The girl and the boy share their acting
+    """The clip plans a kind of character carries. The girl and the boy share their acting
     (each plays it on their own frame); the father adds his own to the common set."""
     shared = common.clips() + drink.clips()
     if kind == "father":

@@ -1,5 +1,6 @@
 #include "engine/animation/animated.h"
 
+#include "engine/scene/enabled_set.h"
 #include "engine/scene/world.h"
 
 #include <algorithm>
@@ -8,47 +9,27 @@ namespace engine {
 
 namespace {
 
-struct Registry {
-  std::vector<Animated*> enabled;
-  World* hooked = nullptr;  // the world whose animation phase advances them
-};
+void AdvanceAll(World& world, float seconds);
 
 // Cleared with the world, like the renderers.
-Registry& TheRegistry() {
-  static Registry registry;
-  static const bool reset_registered = [] {
-    World::OnTearDown([] {
-      registry.enabled.clear();
-      registry.hooked = nullptr;
-    });
-    return true;
-  }();
-  (void)reset_registered;
-  return registry;
+EnabledSet<Animated>& EnabledAnimations() {
+  static EnabledSet<Animated> enabled(FramePhase::Animation, AdvanceAll);
+  return enabled;
 }
 
 void AdvanceAll(World& world, float seconds) {
   // Copy first: advancing never enables anything, but a broken pose must not stop the others.
-  const std::vector<Animated*> animated = TheRegistry().enabled;
-  for (Animated* each : animated) {
+  for (Animated* each : EnabledAnimations().Snapshot()) {
     world.Guard(*each, "animation", [each, seconds] { each->Advance(seconds); });
   }
 }
 
 }  // namespace
 
-void Animated::OnEnable() {
-  Registry& registry = TheRegistry();
-  World& world = GetWorld();
-  if (registry.hooked != &world) {
-    registry.hooked = &world;
-    world.OnPhase(FramePhase::Animation, [&world](float seconds) { AdvanceAll(world, seconds); });
-  }
-  registry.enabled.push_back(this);
-}
+void Animated::OnEnable() { EnabledAnimations().Add(*this); }
 
-void Animated::OnDisable() { std::erase(TheRegistry().enabled, this); }
+void Animated::OnDisable() { EnabledAnimations().Remove(*this); }
 
-const std::vector<Animated*>& Animated::AllEnabled() { return TheRegistry().enabled; }
+const std::vector<Animated*>& Animated::AllEnabled() { return EnabledAnimations().All(); }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/particles/particle_system.h"
 
+#include "engine/scene/enabled_set.h"
+
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 
@@ -17,28 +19,17 @@ constexpr float kShortestCycle = 1e-3f;
 // Damping at or past a whole share would stop particles dead, or turn them round.
 constexpr float kMostDamping = 0.999f;
 
-struct Registry {
-  std::vector<ParticleSystem*> enabled;
-  World* hooked = nullptr;  // the world whose animation step runs them
-};
+void SimulateAll(World& world, float scaled_seconds);
 
 // Cleared with the world, like the renderers.
-Registry& TheRegistry() {
-  static Registry registry;
-  static const bool reset_registered = [] {
-    World::OnTearDown([] {
-      registry.enabled.clear();
-      registry.hooked = nullptr;
-    });
-    return true;
-  }();
-  (void)reset_registered;
-  return registry;
+EnabledSet<ParticleSystem>& EnabledSystems() {
+  static EnabledSet<ParticleSystem> enabled(FramePhase::Animation, SimulateAll);
+  return enabled;
 }
 
 void SimulateAll(World& world, float scaled_seconds) {
   // Copy first: a finished system may hide its object, and others with it.
-  const std::vector<ParticleSystem*> systems = TheRegistry().enabled;
+  const std::vector<ParticleSystem*> systems = EnabledSystems().Snapshot();
   const float unscaled_seconds = world.Time().UnscaledDeltaTime();
   for (ParticleSystem* system : systems) {
     if (!system->IsActiveAndEnabled()) continue;
@@ -108,22 +99,16 @@ Birth PickBirth(const Emitter& emitter, Random& random) {
 }  // namespace
 
 void ParticleSystem::OnEnable() {
-  Registry& registry = TheRegistry();
-  World& world = GetWorld();
-  if (registry.hooked != &world) {
-    registry.hooked = &world;
-    world.OnPhase(FramePhase::Animation, [&world](float seconds) { SimulateAll(world, seconds); });
-  }
-  registry.enabled.push_back(this);
+  EnabledSystems().Add(*this);
   if (settings.play_on_awake) Play();
 }
 
 void ParticleSystem::OnDisable() {
-  std::erase(TheRegistry().enabled, this);
+  EnabledSystems().Remove(*this);
   Stop(StopMode::Clear);
 }
 
-const std::vector<ParticleSystem*>& ParticleSystem::AllEnabled() { return TheRegistry().enabled; }
+const std::vector<ParticleSystem*>& ParticleSystem::AllEnabled() { return EnabledSystems().All(); }
 
 void ParticleSystem::Play() {
   if (playing_) return;
