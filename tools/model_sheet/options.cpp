@@ -10,7 +10,8 @@ namespace model_sheet {
 
 const char* const kUsage =
     "usage: model_sheet [--size WxH] [--columns N] [--camera x,y,z [--look x,y,z] [--fov deg]]\n"
-    "                   [--clip NAME [--at SECONDS]] [--morph NAME=WEIGHT ...] OUT.png "
+    "                   [--clip NAME [--at SECONDS]] [--morph NAME=WEIGHT ...] [--hide PREFIX ...] "
+    "[--show NAME ...] OUT.png "
     "MODEL.glb...";
 
 namespace {
@@ -123,6 +124,10 @@ class Reader {
       if (options_.clip_seconds < 0) throw OptionError("--at: not before the clip's start");
     } else if (option == "--morph") {
       options_.morphs.push_back(ReadMorph(Value(option)));
+    } else if (option == "--hide") {
+      options_.hide.push_back(Value(option));
+    } else if (option == "--show") {
+      options_.show.push_back(Value(option));
     } else {
       throw OptionError("unknown option " + option);
     }

@@ -36,6 +36,10 @@ struct Options {
   std::string clip;        // empty: the models' rest pose
   float clip_seconds = 0;  // how far into the clip
   std::vector<Morph> morphs;
+  // Nodes whose names begin with one of these are hidden, unless named in `show`: so one
+  // outfit of a character can be drawn at a time.
+  std::vector<std::string> hide;
+  std::vector<std::string> show;
   std::string output;               // a .png file
   std::vector<std::string> models;  // within the assets folder, or absolute
 };

@@ -36,7 +36,8 @@ engine::Camera& AddCamera(engine::World& world, const std::string& name) {
 }
 
 Staging StagingFor(const Options& options, bool shadow) {
-  return {{0, 0, 0}, shadow, options.clip, options.clip_seconds, options.morphs};
+  return {{0, 0, 0},      shadow,       options.clip, options.clip_seconds,
+          options.morphs, options.hide, options.show};
 }
 
 // Moves each model to its own far place; their shadows go with them.

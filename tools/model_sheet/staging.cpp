@@ -42,6 +42,23 @@ void SetMorphs(StagedModel& staged, const std::vector<Morph>& morphs) {
   }
 }
 
+bool Hidden(const std::string& name, const Staging& staging) {
+  const auto named = [&name](const std::string& shown) { return shown == name; };
+  const auto begins = [&name](const std::string& prefix) { return name.starts_with(prefix); };
+  return std::any_of(staging.hide.begin(), staging.hide.end(), begins) &&
+         std::none_of(staging.show.begin(), staging.show.end(), named);
+}
+
+void HideNodes(engine::GameObject& object, const Staging& staging) {
+  for (const auto& child : object.Children()) {
+    if (Hidden(child->Name(), staging)) {
+      child->SetActive(false);
+    } else {
+      HideNodes(*child, staging);
+    }
+  }
+}
+
 void AddShadow(engine::World& world, const StagedModel& staged, engine::GameObject& parent) {
   if (staged.bounds.empty) return;
   const Box& box = staged.bounds;
@@ -69,6 +86,7 @@ StagedModel StageModel(engine::World& world, const std::string& path, const Stag
   animation.loop = false;
   world.Wake(holder);
 
+  HideNodes(*staged.root, staging);
   PlayClip(staged, staging);
   SetMorphs(staged, staging.morphs);
   staged.bounds = MeshBounds(*staged.root);

@@ -30,6 +30,8 @@ struct Staging {
   std::string clip;  // empty: the rest pose
   float clip_seconds = 0;
   std::vector<Morph> morphs;
+  std::vector<std::string> hide;  // name prefixes
+  std::vector<std::string> show;  // names kept although a prefix hides them
 };
 
 // Throws engine::AssetError when the file cannot be read.
