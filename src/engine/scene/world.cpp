@@ -180,6 +180,7 @@ void World::Forget(GameObject& object) {
     NullOut(components_, component.get());
     NullOut(live_, component.get());
     NullOut(pending_starts_, component.get());
+    NullOut(starting_, component.get());
     component->live_ = false;
   }
   if (object.tag_ != "Untagged") std::erase(tagged_[object.tag_], &object);
@@ -411,19 +412,16 @@ void World::RunPhase(FramePhase phase, float seconds) {
 }
 
 void World::RunStarts() {
-  std::vector<Component*> starting;
-  starting.swap(pending_starts_);
-  for (size_t i = 0; i < starting.size(); ++i) {
-    Component* component = starting[i];
-    // Forget() nulls entries of pending_starts_, not of this copy: re-check through the list.
-    if (!component ||
-        std::find(components_.begin(), components_.end(), component) == components_.end()) {
-      continue;
-    }
-    if (component->started_ || !component->live_) continue;
+  starting_.swap(pending_starts_);
+  pending_starts_.clear();
+  // A start may destroy others at once; Forget() nulls them in starting_ too.
+  for (size_t i = 0; i < starting_.size(); ++i) {
+    Component* component = starting_[i];
+    if (!component || component->started_ || !component->live_) continue;
     component->started_ = true;
     Guard(*component, "Start", [component] { component->Start(); });
   }
+  starting_.clear();
 }
 
 void World::RunFixedSteps() {
@@ -476,6 +474,7 @@ void World::RunDestruction() {
       NullOut(components_, component);
       NullOut(live_, component);
       NullOut(pending_starts_, component);
+      NullOut(starting_, component);
       std::erase_if(owner.components_,
                     [component](const auto& held) { return held.get() == component; });
     }

@@ -169,6 +169,7 @@ class World {
   std::vector<Component*> components_;  // every attached component; null where one went
   std::vector<Component*> live_;        // enabled on awake, active objects; null where one went
   std::vector<Component*> pending_starts_;
+  std::vector<Component*> starting_;  // the starts this frame is running; null where one went
   std::unordered_map<std::string, std::vector<GameObject*>> tagged_;
   std::vector<Handle<GameObject>> pending_destroys_;
   std::vector<Handle<Component>> pending_component_destroys_;
