@@ -3,6 +3,7 @@
 #include "content/home_room.h"
 #include "content/home_screen.h"
 #include "content/ui_kit.h"
+#include "content/win_lose_screens.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "foundation/popups/base_popup_controller.h"
@@ -40,6 +41,7 @@ void BuildInterfaceSide(engine::GameObject& root) {
   engine::GameObject& popups = RootCanvas(ui.CreateChild("Popups"), kPopupBaseOrder);
   popups.AddComponent<Tovima::UI::Popups::PopupController>();
   BuildHomeScreen(popups);
+  BuildWinLoseScreens(popups);
 }
 
 }  // namespace

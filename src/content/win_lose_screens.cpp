@@ -1,0 +1,179 @@
+#include "content/win_lose_screens.h"
+
+#include "content/popup_kit.h"
+#include "content/ui_kit.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "minigames/kit/arrow_win_popup.h"
+#include "screens/lose_popup.h"
+#include "screens/win_popup.h"
+
+#include <array>
+#include <string>
+
+namespace content {
+
+namespace {
+
+using Tovima::UI::Popups::LosePopup;
+using Tovima::UI::Popups::WinPopup;
+
+constexpr std::string_view kGreen = "ui/button_green.svg";
+constexpr std::string_view kBlue = "ui/button_blue.svg";
+constexpr std::string_view kPurple = "ui/button_purple.svg";
+constexpr std::string_view kPanel = "ui/panel.svg";
+constexpr std::string_view kCoin = "ui/icon_coin.svg";
+
+const Placement kWinPanel{{0.5f, 0.5f}, {0, 40}, {980, 1500}};
+const Placement kTitle{{0.5f, 1}, {0, -110}, {900, 150}};
+const Placement kCoinIcon{{0.5f, 1}, {-110, -260}, {110, 110}};
+const Placement kCoinsWon{{0.5f, 1}, {60, -260}, {300, 110}};
+const Placement kSkinAnchor{{0.5f, 0.5f}, {0, 240}, {360, 360}};
+const Placement kChest{{0.5f, 0.5f}, {0, 230}, {300, 300}};
+const Placement kPercent{{0.5f, 0.5f}, {0, 50}, {300, 90}};
+const Placement kReceived{{0.5f, 0.5f}, {0, 240}, {800, 100}};
+const Placement kMoney5000{{0.5f, 0.5f}, {0, 240}, {200, 200}};
+
+// The bonus strip: five boxes side by side across the arrow's whole swing.
+constexpr float kBoxWidth = 140;
+constexpr float kBoxHeight = 120;
+constexpr float kStripY = -140;
+constexpr std::array<int, 5> kBoxMultipliers = {2, 3, 4, 3, 2};
+// The marker dips into the boxes' top edge, so its box overlaps the one below it.
+const Placement kArrow{{0.5f, 0.5f}, {0, kStripY + 50}, {70, 90}};
+const Placement kBonusAmount{{0.5f, 0.5f}, {0, kStripY - 100}, {400, 80}};
+
+const Placement kBonusButton{{0.5f, 0}, {0, 380}, {520, 170}};
+const Placement kNextButton{{0.5f, 0}, {150, 190}, {380, 170}};
+const Placement kHomeButton{{0.5f, 0}, {-230, 190}, {320, 170}};
+const Placement kVideoIcon{{0, 0.5f}, {80, 10}, {90, 90}};
+
+const Placement kSkinPanel{{0.5f, 0.5f}, {0, -40}, {860, 700}};
+const Placement kChestOpenTitle{{0.5f, 1}, {0, -90}, {800, 110}};
+const Placement kClaimButton{{0.5f, 0}, {0, 230}, {520, 170}};
+const Placement kNoThanksButton{{0.5f, 0}, {0, 80}, {360, 110}};
+const Placement kGet5k{{0.5f, 0.5f}, {0, 230}, {420, 150}};
+
+const Placement kLosePanel{{0.5f, 0.5f}, {0, 40}, {900, 1000}};
+const Placement kLoseTitle{{0.5f, 1}, {0, -150}, {820, 160}};
+const Placement kTryAgainButton{{0.5f, 0.5f}, {0, 40}, {560, 180}};
+const Placement kSkipButton{{0.5f, 0.5f}, {0, -180}, {560, 180}};
+const Placement kLoseHomeButton{{0.5f, 0}, {0, 110}, {320, 140}};
+
+Placement BoxAt(int index) {
+  const float x = (static_cast<float>(index) - 2) * kBoxWidth;
+  return {{0.5f, 0.5f}, {x, kStripY}, {kBoxWidth, kBoxHeight}};
+}
+
+void BuildBonusStrip(engine::GameObject& panel, WinPopup& win) {
+  for (int i = 0; i < static_cast<int>(kBoxMultipliers.size()); ++i) {
+    const std::string number = std::to_string(i + 1);
+    engine::Image& box =
+        Picture(panel, "Box" + number, "ui/bonus_box_" + number + ".svg", BoxAt(i));
+    box.Owner().AddComponent<engine::Collider2D>();
+    Label(box.Owner(), "Multiplier", "x" + std::to_string(kBoxMultipliers[i]), 56,
+          {{0.5f, 0.5f}, {0, 0}, {kBoxWidth, kBoxHeight}});
+  }
+  engine::GameObject& arrow = Picture(panel, "Arrow", "ui/bonus_marker.svg", kArrow).Owner();
+  arrow.AddComponent<engine::Collider2D>().is_trigger = true;
+  arrow.AddComponent<ArrowWinPopup>();
+  win.arrow = arrow;
+  win.textMoneyBonus = Label(panel, "BonusAmount", "200", 64, kBonusAmount);
+}
+
+void BuildChestPanel(engine::GameObject& panel, WinPopup& win) {
+  engine::Image& back = Sliced(panel, "SkinPanel", kPanel, kSkinPanel);
+  engine::GameObject& skin_panel = back.Owner();
+  // Hidden and clear until the chest opens.
+  engine::CanvasGroup& fade = skin_panel.AddComponent<engine::CanvasGroup>();
+  fade.alpha = 0;
+  win.SkinPanel = fade;
+  Label(skin_panel, "Title", "CHEST OPENED!", 80, kChestOpenTitle);
+  engine::Button& claim = MakeButton(skin_panel, "ClaimChest", "   CLAIM", kGreen, kClaimButton);
+  Picture(claim.Owner(), "Video", "ui/icon_video.svg", kVideoIcon);
+  claim.AddListener([&win] { win.ClaimChest(); });
+  win.claimChest = claim;
+  claim.Owner().SetActive(false);  // shown when the chest opens
+  MakeButton(skin_panel, "NoThanks", "No, thanks", kPurple, kNoThanksButton).AddListener([&win] {
+    win.NoThanksBtnClick();
+  });
+}
+
+}  // namespace
+
+void BuildWinScreen(engine::GameObject& popups) {
+  WinPopup& win = MakePopup<WinPopup>(popups, "WinPopup");
+  engine::GameObject& group = *win.animatedGroup;
+  engine::GameObject& panel = Sliced(group, "Panel", kPanel, kWinPanel).Owner();
+  Label(panel, "Title", "LEVEL COMPLETE!", 110, kTitle).outline_width = 10;
+
+  engine::GameObject& container = Cover(panel, "Container");
+  win.container = container;
+  Picture(container, "CoinIcon", kCoin, kCoinIcon);
+  Label(container, "CoinsWon", "+100", 90, kCoinsWon);
+
+  win.skin = Box(panel, "Skin", kSkinAnchor);
+  engine::GameObject& preview = Box(panel, "MainView", kSkinAnchor);
+  win.mainView = preview;
+  preview.SetActive(false);
+
+  engine::GameObject& chest = Box(container, "Chest", kChest);
+  win.chest = chest;
+  win.chestClosed =
+      Picture(chest, "Closed", "ui/icon_chest_closed.svg", {{0.5f, 0.5f}, {0, 0}, kChest.size})
+          .Owner();
+  win.chestOpened =
+      Picture(chest, "Open", "ui/icon_chest_open.svg", {{0.5f, 0.5f}, {0, 0}, kChest.size}).Owner();
+  win.txtPercent = Label(container, "Percent", "0%", 70, kPercent);
+
+  BuildBonusStrip(panel, win);
+
+  engine::Button& bonus = MakeButton(panel, "Bonus", "   BONUS", kGreen, kBonusButton);
+  Picture(bonus.Owner(), "Video", "ui/icon_video.svg", kVideoIcon);
+  bonus.AddListener([&win] { win.FreeCoinBtnPressedressed(); });
+  win.AdsBtn = bonus;
+  engine::Button& next = MakeButton(panel, "Next", "NEXT", kBlue, kNextButton);
+  next.AddListener([&win] { win.NextBtnPressed(); });
+  win.tabContinue = next;
+  MakeButton(panel, "Home", "HOME", kPurple, kHomeButton).AddListener([&win] { win.OnHomeBtn(); });
+
+  BuildChestPanel(panel, win);
+  // The chest's coin offer takes the claim's ad too, so the coins come the same way as a skin.
+  engine::Button& coins = MakeButton(panel, "Get5kCoin", "+5000", kGreen, kGet5k);
+  coins.AddListener([&win] { win.ClaimChest(); });
+  win.Get5kCoin = coins.Owner();
+  coins.Owner().SetActive(false);
+
+  engine::GameObject& money = Picture(panel, "Money5000", kCoin, kMoney5000).Owner();
+  win.money5000 = money;
+  money.SetActive(false);
+  win.textRecivedReward = Label(panel, "RewardReceived", "Reward received!", 72, kReceived);
+  win.textRecivedReward->Owner().SetActive(false);
+  win.fxPrefabs = Cover(panel, "Effects");
+}
+
+void BuildLoseScreen(engine::GameObject& popups) {
+  LosePopup& lose = MakePopup<LosePopup>(popups, "LosePopup");
+  engine::GameObject& panel = Sliced(*lose.animatedGroup, "Panel", kPanel, kLosePanel).Owner();
+  Label(panel, "Title", "LEVEL FAILED", 110, kLoseTitle).outline_width = 10;
+  engine::Button& retry = MakeButton(panel, "TryAgain", "TRY AGAIN", kBlue, kTryAgainButton);
+  retry.AddListener([&lose] { lose.TryAgain(); });
+  lose.tryAgain = retry;
+  engine::Button& skip = MakeButton(panel, "Skip", "   SKIP", kGreen, kSkipButton);
+  Picture(skip.Owner(), "Video", "ui/icon_video.svg", kVideoIcon);
+  skip.AddListener([&lose] { lose.OnSkipBtn(); });
+  lose.skipBtn = skip;
+  MakeButton(panel, "Home", "HOME", kPurple, kLoseHomeButton).AddListener([&lose] {
+    lose.OnHomeBtn();
+  });
+}
+
+void BuildWinLoseScreens(engine::GameObject& popups) {
+  BuildWinScreen(popups);
+  BuildLoseScreen(popups);
+}
+
+}  // namespace content

@@ -1,0 +1,331 @@
+#include "screens/win_popup.h"
+
+#include "engine/scene/world.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
+#include "foundation/startup/root_view.h"
+#include "minigames/kit/arrow_win_popup.h"
+#include "minigames/kit/fx_manager.h"
+#include "minigames/kit/main_skin.h"
+#include "state/ads_manager.h"
+#include "state/analytics_manager.h"
+#include "state/config.h"
+#include "state/game_base.h"
+#include "state/level_manager.h"
+#include "state/skin_config.h"
+#include "state/sound_manager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace Tovima::UI::Popups {
+
+namespace {
+
+using Game_Base::Data::Config;
+
+constexpr float kPanelFadeOutSeconds = 0.3f;
+constexpr float kClaimFadeOutSeconds = 0.25f;
+constexpr float kDeclineFadeOutSeconds = 0.2f;
+constexpr float kPanelFadeInSeconds = 0.5f;
+constexpr float kCountStart = 0.5f;
+constexpr float kCountSeconds = 0.5f;
+constexpr float kPanelDelay = 0.35f;
+constexpr float kChestResultDelay = 1.5f;
+constexpr float kPreviewDelay = 1.51f;
+// The vertical burst rises out of the screen's plane.
+constexpr float kVerticalTilt = -90;
+
+void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+template <class T>
+void SetShown(const engine::Handle<T>& part, bool shown) {
+  if (part) part->Owner().SetActive(shown);
+}
+
+void SetUsable(const engine::Handle<engine::Button>& button, bool usable) {
+  if (button) button->interactable = usable;
+}
+
+engine::Vec3 PlaceOf(const engine::Handle<engine::GameObject>& object) {
+  return object ? object->GetTransform().Position() : engine::Vec3(0);
+}
+
+void TiltUp(const engine::Handle<engine::ParticleSystem>& effect) {
+  if (effect) effect->GetTransform().SetLocalEulerAngles({kVerticalTilt, 0, 0});
+}
+
+void Destroy(engine::Handle<engine::ParticleSystem>& effect) {
+  if (effect) effect->GetWorld().Destroy(effect->Owner());
+  effect.Reset();
+}
+
+}  // namespace
+
+void WinPopup::OnCloned(const engine::CloneMap& map) {
+  map.Remap(tabContinue);
+  map.Remap(AdsBtn);
+  map.Remap(claimChest);
+  map.Remap(txtPercent);
+  map.Remap(chest);
+  map.Remap(chestClosed);
+  map.Remap(chestOpened);
+  map.Remap(textRecivedReward);
+  map.Remap(skin);
+  map.Remap(container);
+  map.Remap(Get5kCoin);
+  map.Remap(SkinPanel);
+  map.Remap(fxPrefabs);
+  map.Remap(money5000);
+  map.Remap(arrow);
+  map.Remap(textMoneyBonus);
+  map.Remap(mainView);
+}
+
+void WinPopup::BeforeShow(const std::any&) {
+  isClickBtnAds = false;
+  arrowWinPopup = arrow ? arrow->GetComponent<ArrowWinPopup>() : nullptr;
+  if (arrowWinPopup) indexBonusMoney = arrowWinPopup->indexBonusMoney;
+  PlayChest(kChestIdle);
+  AnalyticsManager::LogEventOnLevelComplete(GameBase::CurrentLevel());
+
+  SetShown(mainView, false);
+  SetShown(container, true);
+  SetShown(money5000, false);
+  if (money5000) money5000->GetTransform().SetPosition(PlaceOf(skin));
+  if (textRecivedReward) textRecivedReward->GetTransform().SetPosition(PlaceOf(skin));
+  SetShown(textRecivedReward, false);
+
+  percent = static_cast<float>(GameBase::ChestWinReward());
+  ShowPercent();
+  PlayFxWin();
+  PlayFxLight();
+  FadeSkinPanelOut(kPanelFadeOutSeconds);
+
+  // The win is paid before the player touches anything, so leaving here keeps it.
+  GameBase::AddCurrentLevel(1);
+  GameBase::AddTotalCoin(Config::CoinPerLevel());
+  SoundManager::Instance().PlaySfx(SoundType::Win);
+  GameBase::SetChestWinReward(GameBase::ChestWinReward() + kChestStep);
+  percent = static_cast<float>(GameBase::ChestWinReward());
+
+  SetShown(AdsBtn, true);
+  SetUsable(AdsBtn, true);
+  SetShown(Get5kCoin, false);
+
+  if (GameBase::ChestWinReward() < kChestFull) {
+    SetShown(chest, true);
+  } else {
+    PlayChest(kChestOpen);
+    Invoke([this] { ChestResult(); }, kChestResultDelay);
+  }
+  engine::tween::Sequence()
+      .At(kCountStart, [this] { CountProgress(); })
+      .OnComplete([this] { CheckPanel(); })
+      .SetTarget(*this);
+}
+
+void WinPopup::AfterShow() {
+  SetUsable(tabContinue, true);
+  engine::tween::Sequence()
+      .AppendInterval(kPreviewDelay)
+      .OnComplete([this] {
+        SetShown(mainView, true);
+        SetupSkinImage();
+      })
+      .SetTarget(*this);
+}
+
+void WinPopup::Update() {
+  if (isClickBtnAds || !arrowWinPopup) return;
+  arrowWinPopup->MoveArrow();
+  indexBonusMoney = arrowWinPopup->indexBonusMoney;
+  if (textMoneyBonus)
+    textMoneyBonus->text = std::to_string(Config::CoinPerLevel() * indexBonusMoney);
+}
+
+void WinPopup::ShowPercent() {
+  // Halves round to even, as the counting tween's values land on them.
+  if (txtPercent)
+    txtPercent->text = std::to_string(static_cast<int>(std::nearbyint(percent))) + "%";
+}
+
+void WinPopup::CountProgress() {
+  if (percent > kChestFull) return;
+  // The count starts from the progress before this win; `percent` keeps the new value until the
+  // count's first step, so the panel check of the same moment sees it.
+  const float to = percent;
+  engine::tween::To<float>([to] { return to - kChestStep; },
+                           [this](float value) {
+                             percent = value;
+                             ShowPercent();
+                           },
+                           to, kCountSeconds)
+      .SetTarget(*this);
+}
+
+void WinPopup::CheckPanel() {
+  if (percent >= kChestFull) engine::tween::DelayedCall(kPanelDelay, [this] { ShowChestPanel(); });
+}
+
+void WinPopup::ShowChestPanel() {
+  AnalyticsManager::LogEventCompletedGiftProcess();
+  if (SkinPanel) {
+    SkinPanel->Owner().SetActive(true);
+    engine::tween::To<float>([this] { return SkinPanel->alpha; },
+                             [this](float value) { SkinPanel->alpha = value; }, 1,
+                             kPanelFadeInSeconds);
+  }
+  SetShown(claimChest, true);
+}
+
+void WinPopup::ChestResult() {
+  SetShown(chest, false);
+  if (Catalogue().HasCashSkinCanBuy()) {
+    SetShown(mainView, true);
+    SetupSkinImage();
+  } else {
+    SetShown(mainView, false);
+    SetShown(Get5kCoin, true);
+    if (Get5kCoin) {
+      if (auto* button = Get5kCoin->GetComponent<engine::Button>()) button->interactable = true;
+    }
+  }
+  GameBase::SetChestWinReward(0);
+}
+
+void WinPopup::SetupSkinImage() {
+  skinID = Catalogue().GetIdCanBuyByCash();
+  if (mainView) {
+    if (auto* preview = mainView->GetComponentInChildren<MainSkin>(true)) preview->TrySkin(skinID);
+  }
+  GameBase::SetCurrentSkinIdChest(skinID);
+}
+
+void WinPopup::PlayFxWin() {
+  FXManager& fx = FXManager::Instance();
+  fxWinCircle = fx.PlayFxWinCircle(PlaceOf(skin), fxPrefabs.TryGet());
+  const engine::Vec3 next = tabContinue ? tabContinue->GetTransform().Position() : engine::Vec3(0);
+  fxWinVerticle = fx.PlayFxWinVerticle(next, fxPrefabs.TryGet());
+  TiltUp(fxWinVerticle);
+}
+
+void WinPopup::PlayFxLight() {
+  fxLight = FXManager::Instance().PlayFxLight(PlaceOf(skin), fxPrefabs.TryGet());
+  TiltUp(fxWinVerticle);
+}
+
+void WinPopup::FreeCoinBtnPressedressed() {
+  if (AdsManager::IsRewardLoaded()) isClickBtnAds = true;
+  AdsManager::ShowRewardedAd(
+      [this] {
+        isWatchAdsBonusMoney = true;
+        AnalyticsManager::LogEventVideoRewardIAPShop();
+        // With the level's coins already paid, the level pays the multiplier times them in all;
+        // the bonus only ever adds.
+        GameBase::AddTotalCoin(std::max(indexBonusMoney - 1, 0) * Config::CoinPerLevel());
+        SoundManager::Instance().PlaySfx(SoundType::PurchaseComplete);
+        SetUsable(AdsBtn, false);
+        SetShown(AdsBtn, false);
+      },
+      [this] { isClickBtnAds = false; });
+}
+
+void WinPopup::ResetFullChest() {
+  if (percent < kChestFull) return;
+  percent = 0;
+  GameBase::SetChestWinReward(0);
+  ShowPercent();
+}
+
+void WinPopup::ClaimChest() {
+  ResetFullChest();
+  SetUsable(tabContinue, true);
+  SetShown(chest, false);
+  SetShown(fxLight, false);
+  SetShown(claimChest, false);
+  SetShown(SkinPanel, false);
+  SetShown(container, false);
+  AdsManager::ShowRewardedAd([this] {
+    FadeSkinPanelOut(kClaimFadeOutSeconds);
+    if (Catalogue().HasCashSkinCanBuy()) {
+      SetShown(textRecivedReward, true);
+      GetSkinBtnClick();
+    } else {
+      Get5KBtnClick();
+      SetShown(textRecivedReward, true);
+    }
+  });
+}
+
+void WinPopup::NoThanksBtnClick() {
+  SetShown(chest, true);
+  FadeSkinPanelOut(kDeclineFadeOutSeconds);
+  SetUsable(tabContinue, true);
+  ResetFullChest();
+}
+
+void WinPopup::GetSkinBtnClick() {
+  AnalyticsManager::LogEventVideoRewardIAPShop();
+  if (const SkinData* data = Catalogue().GetSkinData(skinID)) data->SetIsUnlocked(true);
+  GameBase::SetCurrentSkinMain(skinID);
+  SoundManager::Instance().PlaySfx(SoundType::PurchaseComplete);
+}
+
+void WinPopup::Get5KBtnClick() {
+  AnalyticsManager::LogEventVideoRewardIAPShop();
+  GameBase::AddTotalCoin(kChestCoins);
+  SoundManager::Instance().PlaySfx(SoundType::PurchaseComplete);
+}
+
+void WinPopup::NextBtnPressed() {
+  isClickBtnAds = true;
+  LevelManager& levels = LevelManager::Instance();
+  levels.StopTimer();
+  levels.SetTotalLevelWin(levels.TotalLevelWin() + 1);
+  OnTabContinue();
+  AdsManager::ShowInterstitial([] { SoundManager::Instance().PlayMusic(); });
+}
+
+void WinPopup::OnTabContinue() {
+  SetUsable(tabContinue, false);
+  DestroyEffects();
+  LevelManager::Instance().WinGame(true);
+  Close();
+}
+
+void WinPopup::OnHomeBtn() {
+  DestroyEffects();
+  LevelManager::Instance().WinGame(false);
+  Close();
+}
+
+void WinPopup::DestroyEffects() {
+  Destroy(fxWinCircle);
+  Destroy(fxWinVerticle);
+  Destroy(fxLight);
+}
+
+const SkinConfig& WinPopup::Catalogue() const {
+  return skinConfig ? *skinConfig : RootView::Instance().GetSkinConfig();
+}
+
+void WinPopup::PlayChest(std::string_view clip) {
+  const bool opening = clip == kChestOpen;
+  SetShown(chestClosed, !opening);
+  SetShown(chestOpened, opening);
+}
+
+void WinPopup::FadeSkinPanelOut(float seconds) {
+  if (!SkinPanel) return;
+  engine::tween::To<float>([this] { return SkinPanel->alpha; },
+                           [this](float value) { SkinPanel->alpha = value; }, 0, seconds)
+      .OnComplete([this] { SetShown(SkinPanel, false); });
+}
+
+}  // namespace Tovima::UI::Popups
