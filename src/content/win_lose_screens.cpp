@@ -74,7 +74,10 @@ void BuildBonusStrip(engine::GameObject& panel, WinPopup& win) {
     engine::Image& box =
         Picture(panel, "Box" + number, "ui/bonus_box_" + number + ".svg", BoxAt(i));
     box.Owner().AddComponent<engine::Collider2D>();
-    Label(box.Owner(), "Multiplier", "x" + std::to_string(kBoxMultipliers[i]), 56,
+    // Appended rather than added to a literal: g++ 12 at -O3 warns falsely on the latter.
+    std::string multiplier = "x";
+    multiplier += std::to_string(kBoxMultipliers[i]);
+    Label(box.Owner(), "Multiplier", std::move(multiplier), 56,
           {{0.5f, 0.5f}, {0, 0}, {kBoxWidth, kBoxHeight}});
   }
   engine::GameObject& arrow = Picture(panel, "Arrow", "ui/bonus_marker.svg", kArrow).Owner();
