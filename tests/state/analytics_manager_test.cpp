@@ -5,9 +5,9 @@
 #include "foundation/core/main_thread_runner.h"
 #include "services/remote_config/local_remote_config.h"
 #include "services/services.h"
-#include "services/temp_folder.h"
 #include "state/game_base.h"
 #include "state/recording_services.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -149,7 +149,7 @@ class AnalyticsManagerTest : public ::testing::Test {
   std::unique_ptr<engine::PrefStore> store = engine::PrefStore::InMemory();
   std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
   std::shared_ptr<SwitchOnlyAds> ads = std::make_shared<SwitchOnlyAds>();
-  services::TempFolder folder{"analytics-manager-test"};
+  test_support::TempFolder folder{"analytics-manager-test"};
 };
 
 // Every event of the vocabulary: its name and value on a phone, nothing but the first start on

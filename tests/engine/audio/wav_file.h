@@ -1,6 +1,8 @@
 // Writes small 16-bit mono WAV files for tests, so that no test needs a shipped sound.
 #pragma once
 
+#include "support/temp_folder.h"
+
 #include <unistd.h>
 #include <cstdint>
 #include <filesystem>
@@ -43,24 +45,6 @@ inline void WriteWav(const std::filesystem::path& file, const std::vector<int16_
   for (int16_t sample : samples) put16(static_cast<uint16_t>(sample));
 }
 
-// A fresh folder under the system's temporary folder, removed with the object.
-class TempFolder {
- public:
-  explicit TempFolder(const std::string& name)
-      : path_(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()))) {
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+using test_support::TempFolder;
 
 }  // namespace test_audio

@@ -1,6 +1,6 @@
 #include "services/analytics/event_log.h"
 
-#include "services/temp_folder.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -22,7 +22,7 @@ std::vector<nlohmann::json> LinesOf(const std::filesystem::path& file) {
 // The record rotates: it never grows past its limit, the older file holds the lines just
 // before, and the newest line is always the last one kept.
 TEST(EventLog, StaysWithinItsLimitAndKeepsTheNewestLines) {
-  const TempFolder folder("event-log-test");
+  const test_support::TempFolder folder("event-log-test");
   constexpr std::uintmax_t kLimit = 200;
   EventLog log(folder.Path() / EventLog::kFileName, kLimit);
   std::vector<std::string> written;

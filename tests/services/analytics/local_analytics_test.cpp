@@ -2,7 +2,7 @@
 
 #include "services/analytics/event_log.h"
 #include "services/attribution/local_attribution.h"
-#include "services/temp_folder.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -24,7 +24,7 @@ std::vector<nlohmann::json> LinesOf(const std::filesystem::path& file) {
 // Both stand-ins write what they were told into one record, a JSON object a line, after
 // whatever an earlier launch left there.
 TEST(LocalAnalytics, RecordsWhatBothStandInsWereToldALineEach) {
-  const TempFolder folder("local-analytics-test");
+  const test_support::TempFolder folder("local-analytics-test");
   const auto file = folder.Path() / EventLog::kFileName;
   folder.Write(EventLog::kFileName, "{\"earlier\":\"launch\"}\n");
   const auto log = std::make_shared<EventLog>(file);

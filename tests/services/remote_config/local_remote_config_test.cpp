@@ -1,6 +1,6 @@
 #include "services/remote_config/local_remote_config.h"
 
-#include "services/temp_folder.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +42,7 @@ TEST(LocalRemoteConfig, FetchesTheFileOnAWorkerAndServesItOnceActivated) {
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
-    const TempFolder folder("local-remote-config-test");
+    const test_support::TempFolder folder("local-remote-config-test");
     if (test.file) folder.Write(LocalRemoteConfig::kFileName, *test.file);
     // Waiting for the fetch, so what the completion saw can be looked at here.
     LocalRemoteConfig remote(folder.Path(), true);

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace services {
+namespace test_support {
 
 class TempFolder {
  public:
@@ -34,4 +34,4 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
-}  // namespace services
+}  // namespace test_support
