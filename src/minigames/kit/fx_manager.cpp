@@ -46,24 +46,26 @@ engine::Handle<engine::ParticleSystem> FXManager::PlayWaterFlowFX(engine::Color 
                                                                   float duration) {
   engine::ParticleSettings settings = fxWaterFlow;
   settings.color = engine::ColorPick::Constant(color);
-  engine::ParticleSystem& effect = Create(settings, "fxWaterFlow", position, parent);
-  RemoveAfter(effect, duration);
-  return effect;
+  return CreateFor(settings, "fxWaterFlow", position, parent, duration);
 }
 
 engine::Handle<engine::ParticleSystem> FXManager::PlaySpicyFX(engine::Vec3 position,
                                                               engine::GameObject* parent,
                                                               float duration) {
-  engine::ParticleSystem& effect = Create(fxSpicy, "fxSpicy", position, parent);
-  RemoveAfter(effect, duration);
-  return effect;
+  return CreateFor(fxSpicy, "fxSpicy", position, parent, duration);
 }
 
 engine::Handle<engine::ParticleSystem> FXManager::PlayVomitFX(engine::Vec3 position,
                                                               engine::GameObject* parent,
                                                               float duration) {
-  engine::ParticleSystem& effect = Create(fxVomit, "fxVomit", position, parent);
-  RemoveAfter(effect, duration);
+  return CreateFor(fxVomit, "fxVomit", position, parent, duration);
+}
+
+engine::ParticleSystem& FXManager::CreateFor(const engine::ParticleSettings& settings,
+                                             const char* name, engine::Vec3 position,
+                                             engine::GameObject* parent, float seconds) {
+  engine::ParticleSystem& effect = Create(settings, name, position, parent);
+  RemoveAfter(effect, seconds);
   return effect;
 }
 

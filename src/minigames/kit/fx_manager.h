@@ -60,4 +60,8 @@ class FXManager : public Quillary::Singletons::Singleton<FXManager> {
                                  engine::Vec3 position, engine::GameObject* parent);
   // Destroys the effect's object after `seconds` of game time.
   static void RemoveAfter(engine::ParticleSystem& effect, float seconds);
+  // An effect that removes itself after `seconds`.
+  engine::ParticleSystem& CreateFor(const engine::ParticleSettings& settings, const char* name,
+                                    engine::Vec3 position, engine::GameObject* parent,
+                                    float seconds);
 };
