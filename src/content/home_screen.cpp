@@ -8,8 +8,8 @@
 namespace content {
 
 namespace {
-// Until the hub's controls come, the screen shows the room and the game's name over it.
-const Placement kLogo{{0.5f, 0.88f}, {0, 0}, {1000, 220}};
+// Until the hub's controls come, the screen shows the room and the game's name on its floor.
+const Placement kLogo{{0.5f, 0.1f}, {0, 0}, {1000, 220}};
 }  // namespace
 
 std::vector<std::string> HomeScreenFiles() { return {}; }
