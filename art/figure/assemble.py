@@ -3,7 +3,7 @@ ears and neck, the textures' one mesh), the face strips with a morph target a fe
 hands, one mesh an outfit, the blindfold on the head, and the named places the game hangs
 props and effects on. Fusing and occlusion need Blender (kit.blender)."""
 
-from dataclasses import dataclass
+from dataclasses import dataclass, replace
 
 import numpy as np
 
@@ -19,6 +19,12 @@ from figure.piece import Fuse, Piece
 from figure.skeleton import SIDES, Skeleton, arm_joints, hand_frame
 
 HANDS_FUSE = Fuse(0.011, 6, 360)
+# A figure as worn (head, face, hands, blindfold and one outfit) comes to about this many
+# triangles: each outfit's fused pieces are decimated further when it would come to more.
+FIGURE_TRIANGLES = 10000
+# But never below this share of what a piece asks for, where the silhouette would show it: an
+# outfit rich in crisp parts kept as they are (stripes, a tall hat) stays a little over.
+LEAST_FUSED_SHARE = 0.65
 OCCLUSION_DISTANCE = 0.35
 # Where the hands' named places sit in the hand's own frame (at the size of the hand).
 PALM = np.array([0, -0.06, 0.085])
@@ -149,6 +155,18 @@ def places(skeleton):
     return out
 
 
+def within_budget(pieces, budget):
+    """The pieces with their fused triangle counts scaled down alike, so that with the parts
+    kept as they are they come to about `budget` triangles; unchanged when they fit."""
+    kept = sum(len(p.faces) for piece in pieces if not piece.fuse for p in piece.parts)
+    fused = sum(piece.fuse.triangles for piece in pieces if piece.fuse)
+    if not fused or kept + fused <= budget:
+        return pieces
+    share = max(LEAST_FUSED_SHARE, (budget - kept) / fused)
+    return [replace(piece, fuse=replace(piece.fuse, triangles=round(piece.fuse.triangles * share)))
+            if piece.fuse else piece for piece in pieces]
+
+
 def bake(parts):
     root = BakeNode("bake", parts)
     blender.bake_occlusion(root, OCCLUSION_DISTANCE)
@@ -162,7 +180,12 @@ def assemble(character):
     hands_built = [realise(p, skeleton) for p in hand_pieces(character)]
     strips, offsets = face_morphs(character)
     face_built = realise(Piece(strips, weights.head), skeleton)
-    outfits = [(o, [realise(p, skeleton) for p in o.make(character.wearer, character.head)])
+    blindfold_shapes = heads.place(blindfold(character.head)) if character.blindfold else []
+    shared_triangles = sum(len(p.faces) for b in body_built + hands_built + [face_built]
+                           for p in b.parts) + sum(len(p.faces) for p in blindfold_shapes)
+    outfit_budget = FIGURE_TRIANGLES - shared_triangles
+    outfits = [(o, [realise(p, skeleton) for p in
+                    within_budget(o.make(character.wearer, character.head), outfit_budget)])
                for o in character.outfits]
 
     shared = [p for b in body_built + hands_built for p in b.parts]
@@ -187,8 +210,8 @@ def assemble(character):
     for outfit, built in outfits:
         name = f"Outfit_{outfit.id}"
         nodes.append(gltf.Node(name, None, np.zeros(3), mesh=gltf.Mesh(name, primitives(built))))
-    if character.blindfold:
-        shapes = heads.place(blindfold(character.head))
+    if blindfold_shapes:
+        shapes = blindfold_shapes
         head_joint = skeleton.head("Head")
         for p in shapes:
             p.vertices = p.vertices - head_joint

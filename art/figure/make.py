@@ -43,9 +43,10 @@ def models(names):
     if unknown:
         raise SystemExit(f"unknown characters: {', '.join(unknown)}")
     names = names or list(NAMES)
-    threads = max(1, (os.cpu_count() or 4) // len(names))
+    # One thread each: Blender's decimation, run on several, collapses edges in an order that
+    # changes from run to run, and so would the fused meshes. The characters build side by side.
     with ThreadPoolExecutor(len(names)) as pool:
-        for report in pool.map(lambda n: blender("build.py", n, threads=threads), names):
+        for report in pool.map(lambda n: blender("build.py", n, threads=1), names):
             print("\n".join(report))
 
 

@@ -5,6 +5,7 @@ a contact sheet. Runs inside headless Blender."""
 import bpy
 import numpy as np
 
+from kit import png
 from kit.icon import toy_material
 from kit.surface import Surface
 
@@ -124,4 +125,5 @@ class Scene:
         scene.render.image_settings.color_depth = "8"
         scene.render.filepath = str(path)
         bpy.ops.render.render(write_still=True)
+        png.drop_notes(path)
         bpy.data.objects.remove(cam)

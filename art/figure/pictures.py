@@ -19,7 +19,7 @@ ART = Path(__file__).resolve().parents[1]
 sys.path.insert(0, str(ART))
 sys.path.insert(0, str(ART / "cast"))
 
-from kit import blender  # noqa: E402
+from kit import blender, png  # noqa: E402
 from figure.feelings import SHOWN  # noqa: E402
 from figure.picture import Scene  # noqa: E402
 from figure.posed import Model  # noqa: E402
@@ -138,6 +138,7 @@ def sheet(assets, out):
     Path(out).parent.mkdir(parents=True, exist_ok=True)
     subprocess.run(["convert", *map(str, rows), "-background", "#FFF1DC", "-gravity", "center",
                     "-append", str(out)], check=True)
+    png.drop_notes(out)
     print(f"sheet {out}")
 
 

@@ -125,7 +125,9 @@ def coat(points, build):
     lower = skirt(points, build)
     share = smoothstep(1.95, 1.75, z)
     out = {}
-    for name in set(upper) | set(lower):
+    # In the rules' own order: a set's would change from run to run, and with it which bone
+    # a vertex's unused influence slots name.
+    for name in dict.fromkeys([*upper, *lower]):
         out[name] = upper.get(name, 0) * (1 - share) + lower.get(name, 0) * share
     return out
 
@@ -151,7 +153,8 @@ def packed(weights, bone_index, count):
     for k, name in enumerate(names):
         table[:, k] = np.broadcast_to(weights[name], count)
     table = np.clip(table, 0, None)
-    order = np.argsort(-table, axis=1)[:, :INFLUENCES]
+    # Stable, so bones of equal weight keep the rule's order, the same each run.
+    order = np.argsort(-table, axis=1, kind="stable")[:, :INFLUENCES]
     chosen = np.take_along_axis(table, order, axis=1)
     total = chosen.sum(axis=1, keepdims=True)
     chosen = np.where(total > 1e-9, chosen / np.maximum(total, 1e-9), 0)

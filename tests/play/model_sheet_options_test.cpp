@@ -39,6 +39,13 @@ TEST(ModelSheetOptionsTest, RejectsBadCommandLines) {
       "--morph Smile=lots out.png a.glb",
       "--colour red out.png a.glb",
       "out.png a.glb --size",
+      "out.png a.glb --at 1",  // a cell's own time needs a clip too
+      "--texture Body out.png a.glb",
+      "--texture =x.png out.png a.glb",
+      "--effect @Mouth out.png a.glb",
+      "--effect Heart@ out.png a.glb",
+      "--distance 0 out.png a.glb",
+      "--camera 0,1,2 out.png a.glb --distance 2",
   };
   for (const char* line : bad) {
     EXPECT_THROW(ParseOptions(Words(line)), OptionError) << line;
@@ -54,13 +61,49 @@ TEST(ModelSheetOptionsTest, ReadsEveryOption) {
   EXPECT_EQ(options.camera->position, engine::Vec3(1, 2.5f, -3));
   EXPECT_EQ(options.camera->look, engine::Vec3(0, 1, 0));
   EXPECT_FLOAT_EQ(options.camera->field_of_view, 35);
-  EXPECT_EQ(options.clip, "wave");
-  EXPECT_FLOAT_EQ(options.clip_seconds, 0.25f);
-  ASSERT_EQ(options.morphs.size(), 2u);
-  EXPECT_EQ(options.morphs[1].name, "Blink");
-  EXPECT_FLOAT_EQ(options.morphs[0].weight, 0.8f);
+  ASSERT_EQ(options.looks.size(), 2u);
+  for (const Look& look : options.looks) {
+    EXPECT_EQ(look.clip, "wave");
+    EXPECT_FLOAT_EQ(look.clip_seconds, 0.25f);
+    ASSERT_EQ(look.morphs.size(), 2u);
+    EXPECT_EQ(look.morphs[1].name, "Blink");
+    EXPECT_FLOAT_EQ(look.morphs[0].weight, 0.8f);
+  }
   EXPECT_EQ(options.output, "out.png");
   EXPECT_EQ(options.models, (std::vector<std::string>{"models/a.glb", "/abs/b.glb"}));
+}
+
+// Options before the first model are every cell's; those after a model are its own, added to
+// the shared ones (a clip replaced, morphs and hidden nodes added).
+TEST(ModelSheetOptionsTest, OptionsAfterAModelAreItsOwn) {
+  const Options options = ParseOptions(
+      Words("--clip idle --hide Outfit_ --morph Smile=1 out.png girl.glb --label Sad --morph Sad=1 "
+            "boy.glb --clip blind_idle --show Blindfold --texture Body=hot.png "
+            "--effect Spicy@EarLeft --effect Heart --frame Face --distance 2.5"));
+  ASSERT_EQ(options.looks.size(), 2u);
+  const Look& girl = options.looks[0];
+  EXPECT_EQ(girl.label, "Sad");
+  EXPECT_EQ(girl.clip, "idle");
+  ASSERT_EQ(girl.morphs.size(), 2u);
+  EXPECT_EQ(girl.morphs[1].name, "Sad");
+  EXPECT_TRUE(girl.show.empty());
+  EXPECT_FALSE(girl.distance);
+
+  const Look& boy = options.looks[1];
+  EXPECT_EQ(boy.label, "");
+  EXPECT_EQ(boy.clip, "blind_idle");
+  ASSERT_EQ(boy.morphs.size(), 1u);
+  EXPECT_EQ(boy.hide, std::vector<std::string>{"Outfit_"});
+  EXPECT_EQ(boy.show, std::vector<std::string>{"Blindfold"});
+  ASSERT_EQ(boy.textures.size(), 1u);
+  EXPECT_EQ(boy.textures[0].node, "Body");
+  EXPECT_EQ(boy.textures[0].path, "hot.png");
+  ASSERT_EQ(boy.effects.size(), 2u);
+  EXPECT_EQ(boy.effects[0].name, "Spicy");
+  EXPECT_EQ(boy.effects[0].node, "EarLeft");
+  EXPECT_EQ(boy.effects[1].node, "");
+  EXPECT_EQ(boy.frame, "Face");
+  EXPECT_EQ(boy.distance, 2.5f);
 }
 
 // A picked layout must keep the game's shape, or the picture gets bars; every model gets a cell.

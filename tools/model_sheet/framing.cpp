@@ -13,15 +13,30 @@ constexpr float kYawDegrees = -12;
 // The share of the picture's half-width or half-height the model may take.
 constexpr float kFill = 0.84f;
 constexpr float kSmallest = 1e-3f;  // an empty or flat model still gets a distance
+// The game's cameras: their vertical angle, and the screen height they fill.
+constexpr float kGameFieldOfView = 60;
+constexpr float kGameScreenPixels = 1920;
+
+// From the target toward the camera: a model faces +z.
+engine::Vec3 TowardCamera() {
+  const float pitch = glm::radians(kPitchDegrees);
+  const float yaw = glm::radians(kYawDegrees);
+  return {std::cos(pitch) * std::sin(yaw), std::sin(pitch), std::cos(pitch) * std::cos(yaw)};
+}
 
 }  // namespace
 
-CameraPlacement FrameBox(const Box& box, float aspect, float field_of_view) {
-  const float pitch = glm::radians(kPitchDegrees);
-  const float yaw = glm::radians(kYawDegrees);
-  // From the target toward the camera: a model faces +z.
-  const engine::Vec3 back{std::cos(pitch) * std::sin(yaw), std::sin(pitch),
-                          std::cos(pitch) * std::cos(yaw)};
+CameraPlacement FromDistance(const engine::Bounds& box, float distance) {
+  return {box.Center() + TowardCamera() * distance, box.Center()};
+}
+
+float GameLensFor(float pixels_high) {
+  const float half = std::tan(glm::radians(kGameFieldOfView) * 0.5f);
+  return glm::degrees(2 * std::atan(half * pixels_high / kGameScreenPixels));
+}
+
+CameraPlacement FrameBox(const engine::Bounds& box, float aspect, float field_of_view) {
+  const engine::Vec3 back = TowardCamera();
   const engine::Vec3 forward = -back;
   const engine::Vec3 right = glm::normalize(glm::cross(engine::Vec3(0, 1, 0), forward));
   const engine::Vec3 up = glm::cross(forward, right);

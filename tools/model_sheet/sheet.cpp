@@ -4,8 +4,10 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
+#include "model_sheet/effects.h"
 #include "model_sheet/framing.h"
 #include "model_sheet/grid_layout.h"
+#include "model_sheet/labels.h"
 #include "model_sheet/staging.h"
 
 #include <fmt/format.h>
@@ -35,9 +37,15 @@ engine::Camera& AddCamera(engine::World& world, const std::string& name) {
   return camera;
 }
 
-Staging StagingFor(const Options& options, bool shadow) {
-  return {{0, 0, 0},      shadow,       options.clip, options.clip_seconds,
-          options.morphs, options.hide, options.show};
+bool AnyLabel(const Options& options) {
+  return std::any_of(options.looks.begin(), options.looks.end(),
+                     [](const Look& look) { return !look.label.empty(); });
+}
+
+void Move(engine::Bounds& box, const engine::Vec3& by) {
+  if (box.empty) return;
+  box.min += by;
+  box.max += by;
 }
 
 // Moves each model to its own far place; their shadows go with them.
@@ -53,14 +61,24 @@ void SpreadOut(std::vector<StagedModel>& staged, const GridLayout& layout) {
     const engine::Vec3 place{static_cast<float>(index % layout.columns) * spacing,
                              -static_cast<float>(index / layout.columns) * spacing, 0};
     staged[i].root->Parent()->GetTransform().SetPosition(place);
-    if (staged[i].bounds.empty) continue;
-    staged[i].bounds.min += place;
-    staged[i].bounds.max += place;
+    Move(staged[i].bounds, place);
+    Move(staged[i].framed, place);
   }
 }
 
+// Where a cell's camera stands: framing what it shows, or at a player's distance from it.
+CameraPlacement PlaceInCell(const engine::Bounds& framed, const engine::Vec2& pixels,
+                            const Look& look, float& field_of_view) {
+  if (!look.distance) {
+    field_of_view = kGridFieldOfView;
+    return FrameBox(framed, pixels.x / pixels.y, field_of_view);
+  }
+  field_of_view = GameLensFor(pixels.y);
+  return FromDistance(framed, *look.distance);
+}
+
 void PlaceGridCameras(engine::World& world, const std::vector<StagedModel>& staged,
-                      const GridLayout& layout) {
+                      const GridLayout& layout, const Options& options) {
   // Behind the cells, for those a short last row leaves empty.
   engine::Camera& paper = AddCamera(world, "paper");
   paper.depth = -1;
@@ -68,13 +86,14 @@ void PlaceGridCameras(engine::World& world, const std::vector<StagedModel>& stag
   for (size_t i = 0; i < staged.size(); ++i) {
     engine::Camera& camera = AddCamera(world, "cell " + std::to_string(i));
     camera.viewport = layout.CellViewport(static_cast<int>(i));
-    camera.field_of_view = kGridFieldOfView;
+    if (AnyLabel(options)) camera.viewport = AboveLabel(camera.viewport, layout.size);
     const engine::Vec2 pixels =
         engine::Vec2(layout.size) * engine::Vec2(camera.viewport.z, camera.viewport.w);
     const CameraPlacement placement =
-        FrameBox(staged[i].bounds, pixels.x / pixels.y, kGridFieldOfView);
+        PlaceInCell(staged[i].framed, pixels, options.looks[i], camera.field_of_view);
     const float distance = glm::length(placement.position - placement.target);
-    const float reach = glm::length(staged[i].bounds.Size());
+    // Effects reach beyond the model; the bounds' whole size past it keeps them in.
+    const float reach = 2 * glm::length(staged[i].bounds.Size());
     camera.near_clip = std::max(distance - reach, distance * 0.05f);
     camera.far_clip = distance + reach;
     camera.GetTransform().SetPosition(placement.position);
@@ -84,7 +103,7 @@ void PlaceGridCameras(engine::World& world, const std::vector<StagedModel>& stag
 
 void PlaceViewCamera(engine::World& world, const std::vector<StagedModel>& staged,
                      const CameraPose& pose) {
-  Box all;
+  engine::Bounds all;
   for (const auto& model : staged) all.Add(model.bounds);
   engine::Camera& camera = AddCamera(world, "view");
   camera.field_of_view = pose.field_of_view;
@@ -119,16 +138,25 @@ std::vector<std::string> DrawSheet(const Options& options) {
   {
     engine::World world;
     std::vector<StagedModel> staged;
-    for (const auto& path : options.models) {
-      staged.push_back(StageModel(world, path, StagingFor(options, grid)));
+    for (size_t i = 0; i < options.models.size(); ++i) {
+      staged.push_back(StageModel(world, options.models[i], {{0, 0, 0}, grid, options.looks[i]}));
     }
     if (grid) {
       SpreadOut(staged, layout);
-      PlaceGridCameras(world, staged, layout);
+      PlaceGridCameras(world, staged, layout, options);
     } else {
       PlaceViewCamera(world, staged, *options.camera);
     }
-    renderer->Draw({}, 0);
+    // Effects start where their models now stand, so they are born in place.
+    bool effects = false;
+    for (size_t i = 0; i < staged.size(); ++i) {
+      StartEffects(world, staged[i], options.looks[i].effects);
+      effects = effects || !options.looks[i].effects.empty();
+    }
+    if (effects) RunEffects(options.effect_seconds);
+    const engine::UiDrawList labels =
+        grid && AnyLabel(options) ? CellLabels(options.looks, layout) : engine::UiDrawList{};
+    renderer->Draw(labels, labels.empty() ? 0 : kLabelUnitsPerPixel);
     if (!renderer->SaveScreenshot(options.output)) {
       throw std::runtime_error("cannot write " + options.output);
     }

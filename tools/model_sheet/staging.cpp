@@ -18,15 +18,15 @@ namespace {
 constexpr float kShadowShare = 0.9f;
 
 // Plays the clip from its start up to the time and holds the pose there.
-void PlayClip(StagedModel& staged, const Staging& staging) {
-  if (staging.clip.empty()) return;
-  if (!staged.model->Clip(staging.clip)) {
-    staged.warnings.push_back("no clip named '" + staging.clip + "'");
+void PlayClip(StagedModel& staged, const Look& look) {
+  if (look.clip.empty()) return;
+  if (!staged.model->Clip(look.clip)) {
+    staged.warnings.push_back("no clip named '" + look.clip + "'");
     return;
   }
   auto* animation = staged.root->GetComponent<engine::Animation>();
-  animation->Play(staging.clip);
-  animation->Advance(staging.clip_seconds);
+  animation->Play(look.clip);
+  animation->Advance(look.clip_seconds);
 }
 
 void SetMorphs(StagedModel& staged, const std::vector<Morph>& morphs) {
@@ -42,26 +42,51 @@ void SetMorphs(StagedModel& staged, const std::vector<Morph>& morphs) {
   }
 }
 
-bool Hidden(const std::string& name, const Staging& staging) {
-  const auto named = [&name](const std::string& shown) { return shown == name; };
-  const auto begins = [&name](const std::string& prefix) { return name.starts_with(prefix); };
-  return std::any_of(staging.hide.begin(), staging.hide.end(), begins) &&
-         std::none_of(staging.show.begin(), staging.show.end(), named);
+// Lays each swap's picture on the skinned meshes of the nodes of its name, as the game does.
+void SwapTextures(StagedModel& staged, const std::vector<TextureSwap>& swaps) {
+  const auto renderers = staged.root->GetComponentsInChildren<engine::SkinnedMeshRenderer>();
+  for (const TextureSwap& swap : swaps) {
+    bool found = false;
+    for (engine::SkinnedMeshRenderer* renderer : renderers) {
+      if (renderer->Owner().Name() != swap.node) continue;
+      renderer->SetTexture(swap.path);
+      found = true;
+    }
+    if (!found) staged.warnings.push_back("no skinned mesh named '" + swap.node + "'");
+  }
 }
 
-void HideNodes(engine::GameObject& object, const Staging& staging) {
+bool Hidden(const std::string& name, const Look& look) {
+  const auto named = [&name](const std::string& shown) { return shown == name; };
+  const auto begins = [&name](const std::string& prefix) { return name.starts_with(prefix); };
+  return std::any_of(look.hide.begin(), look.hide.end(), begins) &&
+         std::none_of(look.show.begin(), look.show.end(), named);
+}
+
+void HideNodes(engine::GameObject& object, const Look& look) {
   for (const auto& child : object.Children()) {
-    if (Hidden(child->Name(), staging)) {
+    if (Hidden(child->Name(), look)) {
       child->SetActive(false);
     } else {
-      HideNodes(*child, staging);
+      HideNodes(*child, look);
     }
   }
 }
 
+// The bounds of the named node's meshes, or of the whole model when it names none.
+engine::Bounds FramedBounds(StagedModel& staged, const std::string& node) {
+  if (node.empty()) return staged.bounds;
+  const engine::GameObject* found = staged.root->FindDescendant(node);
+  if (!found) {
+    staged.warnings.push_back("no node named '" + node + "' to frame");
+    return staged.bounds;
+  }
+  return engine::MeshBounds(*found);
+}
+
 void AddShadow(engine::World& world, const StagedModel& staged, engine::GameObject& parent) {
   if (staged.bounds.empty) return;
-  const Box& box = staged.bounds;
+  const engine::Bounds& box = staged.bounds;
   world.Spawn("shadow", &parent, [&box](engine::GameObject& object) {
     const engine::Vec3 center = box.Center();
     object.GetTransform().SetPosition({center.x, box.min.y, center.z});
@@ -86,10 +111,12 @@ StagedModel StageModel(engine::World& world, const std::string& path, const Stag
   animation.loop = false;
   world.Wake(holder);
 
-  HideNodes(*staged.root, staging);
-  PlayClip(staged, staging);
-  SetMorphs(staged, staging.morphs);
-  staged.bounds = MeshBounds(*staged.root);
+  HideNodes(*staged.root, staging.look);
+  PlayClip(staged, staging.look);
+  SetMorphs(staged, staging.look.morphs);
+  SwapTextures(staged, staging.look.textures);
+  staged.bounds = engine::MeshBounds(*staged.root);
+  staged.framed = FramedBounds(staged, staging.look.frame);
   if (staging.shadow) AddShadow(world, staged, holder);
   return staged;
 }

@@ -1,8 +1,9 @@
-// Puts one model into the world for drawing: instantiated at a place, posed by a clip at a time
-// and by morph weights when asked, measured as it then stands, with a soft shadow under it.
+// Puts one model into the world for drawing: instantiated at a place, some of its nodes hidden,
+// posed by a clip at a time and by morph weights, its textures swapped when asked, measured as
+// it then stands, with a soft shadow under it.
 #pragma once
 
-#include "model_sheet/model_bounds.h"
+#include "engine/animation/mesh_bounds.h"
 #include "model_sheet/options.h"
 
 #include <memory>
@@ -20,18 +21,15 @@ namespace model_sheet {
 struct StagedModel {
   std::shared_ptr<const engine::Model> model;
   engine::GameObject* root = nullptr;
-  Box bounds;                         // in the world, as posed
-  std::vector<std::string> warnings;  // a clip or morph the model lacks
+  engine::Bounds bounds;              // in the world, as posed
+  engine::Bounds framed;              // what the cell is framed on: the bounds, or a node's
+  std::vector<std::string> warnings;  // a clip, morph or node the model lacks
 };
 
 struct Staging {
   engine::Vec3 place{0, 0, 0};
   bool shadow = true;
-  std::string clip;  // empty: the rest pose
-  float clip_seconds = 0;
-  std::vector<Morph> morphs;
-  std::vector<std::string> hide;  // name prefixes
-  std::vector<std::string> show;  // names kept although a prefix hides them
+  Look look;
 };
 
 // Throws engine::AssetError when the file cannot be read.

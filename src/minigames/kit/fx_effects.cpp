@@ -8,6 +8,15 @@ using engine::ParticleShape;
 
 namespace FxEffects {
 
+namespace {
+
+// A flame's colours over its life, yellow to red, showing quickly and fading as it goes.
+engine::Gradient Flame(const Color& root, const Color& tip) {
+  return engine::Gradient({{0, root}, {1, tip}}, {{0, 0}, {0.1f, 1}, {0.6f, 0.8f}, {1, 0}});
+}
+
+}  // namespace
+
 engine::ParticleSettings WaterFlow() {
   return ParticlePreset::Stream(90)
       .Shape(ParticleShape::Drop)
@@ -21,12 +30,13 @@ engine::ParticleSettings WaterFlow() {
 }
 
 engine::ParticleSettings Vomit() {
-  return ParticlePreset::Stream(40)
+  // A gush of green sick sparkles from the mouth, arcing down.
+  return ParticlePreset::Stream(55)
       .Shape(ParticleShape::Sparkle)
-      .Colors(Color::Hex(0x7BC043), Color::Hex(0xC3E86A))
+      .Colors(Color::Hex(0x5DB526), Color::Hex(0xB5E650))
       .Lifetime(0.5f, 0.8f)
       .Speed(1.2f, 2)
-      .Size(0.05f, 0.12f)
+      .Size(0.1f, 0.2f)
       .Cone(20)
       .Gravity(4)
       .Spin(-180, 180)
@@ -34,67 +44,78 @@ engine::ParticleSettings Vomit() {
 }
 
 engine::ParticleSettings Smoke() {
-  return ParticlePreset::Stream(6)
+  // A stink: olive-grey puffs that swell as they drift up, thick enough to read over a prop.
+  return ParticlePreset::Stream(10)
       .Shape(ParticleShape::SoftCircle)
-      .Colors(Color::Hex(0x9A9A9A, 0.7f), Color::Hex(0xD0D0D0, 0.5f))
-      .Lifetime(1.2f, 1.8f)
-      .Speed(0.2f, 0.4f)
-      .Size(0.15f, 0.25f)
-      .Cone(15, 0.05f)
-      .Gravity(-0.1f)
-      .Grow(0.6f, 1.8f)
-      .FadeInOut(0.2f, 0.5f);
+      .Colors(Color::Hex(0x8A9466, 0.85f), Color::Hex(0xB3BA8A, 0.7f))
+      .Lifetime(1.3f, 1.9f)
+      .Speed(0.14f, 0.26f)
+      .Size(0.14f, 0.22f)
+      .Cone(20, 0.08f)
+      .Gravity(-0.05f)
+      .Damping(0.4f)
+      .Grow(0.6f, 1.9f)
+      .FadeInOut(0.15f, 0.5f);
 }
 
 engine::ParticleSettings Heart() {
-  return ParticlePreset::Stream(3)
+  // Hearts that pop up round the prop and linger over it rather than fly off.
+  return ParticlePreset::Stream(7)
       .Shape(ParticleShape::Heart)
-      .Colors(Color::Hex(0xFF4F81), Color::Hex(0xFF9AB8))
-      .Lifetime(1, 1.4f)
-      .Speed(0.25f, 0.45f)
-      .Size(0.08f, 0.14f)
-      .Cone(30, 0.05f)
-      .Grow(0.4f, 1)
-      .FadeInOut(0.15f, 0.4f);
+      .Colors(Color::Hex(0xFF3D7F), Color::Hex(0xFF7AA8))
+      .Lifetime(1.1f, 1.5f)
+      .Speed(0.2f, 0.32f)
+      .Size(0.11f, 0.18f)
+      .Rotation(-15, 15)
+      .Cone(35, 0.1f)
+      .Damping(0.7f)
+      .Grow(0.5f, 1.1f)
+      .FadeInOut(0.12f, 0.35f);
 }
 
 engine::ParticleSettings Spicy() {
-  return ParticlePreset::Stream(60)
-      .Shape(ParticleShape::SoftCircle)
-      .Additive()
-      .ColorOverLife(engine::Gradient::Between(Color::Hex(0xFFE45C), Color::Hex(0xFF3A12, 0)))
+  // Fire jetting from a character's ears and crown: flame drops turned tip up, laid over the
+  // scene (not added to it, which a light wall would wash out).
+  return ParticlePreset::Stream(45)
+      .Shape(ParticleShape::Drop)
+      .Rotation(170, 190)
+      .ColorOverLife(Flame(Color::Hex(0xFFD23A), Color::Hex(0xFF3012)))
       .Lifetime(0.3f, 0.5f)
-      .Speed(1.5f, 2.5f)
-      .Size(0.08f, 0.16f)
+      .Speed(1.5f, 2.4f)
+      .Size(0.16f, 0.28f)
       .Cone(12)
       .Gravity(-2)
-      .Grow(1, 0.3f);
+      .Grow(1, 0.35f);
 }
 
 engine::ParticleSettings Sour() {
-  return ParticlePreset::Stream(5)
+  // Sharp lime sparkles twinkling in a ring round the prop.
+  return ParticlePreset::Stream(11)
       .Shape(ParticleShape::Sparkle)
-      .Colors(Color::Hex(0xD9F25C), Color::Hex(0x9BE04A))
-      .Lifetime(1, 1.5f)
-      .Speed(0.15f, 0.3f)
-      .Size(0.06f, 0.1f)
-      .Ring(0.12f)
+      .Colors(Color::Hex(0xB8DC00), Color::Hex(0x7CC21E))
+      .Lifetime(0.8f, 1.2f)
+      .Speed(0.08f, 0.18f)
+      .Size(0.1f, 0.17f)
+      .Ring(0.17f)
       .Spin(180, 360)
-      .Gravity(-0.15f)
+      .Gravity(-0.12f)
+      .Grow(0.3f, 1)
       .FadeInOut(0.2f, 0.4f);
 }
 
 engine::ParticleSettings Hot() {
-  return ParticlePreset::Stream(8)
-      .Shape(ParticleShape::SoftCircle)
-      .Colors(Color::Hex(0xFF6A3D, 0.6f), Color::Hex(0xFFB36B, 0.4f))
-      .Lifetime(0.8f, 1.2f)
+  // Little flames licking up from a hot prop: drops turned tip up, yellow at the root, red as
+  // they shrink away.
+  return ParticlePreset::Stream(16)
+      .Shape(ParticleShape::Drop)
+      .Rotation(170, 190)
+      .ColorOverLife(Flame(Color::Hex(0xFFC21F), Color::Hex(0xFF3B1F)))
+      .Lifetime(0.5f, 0.8f)
       .Speed(0.25f, 0.4f)
-      .Size(0.08f, 0.14f)
-      .Cone(10, 0.06f)
-      .Gravity(-0.2f)
-      .Grow(0.5f, 1.6f)
-      .FadeInOut(0.1f, 0.5f);
+      .Size(0.1f, 0.16f)
+      .Cone(10, 0.08f)
+      .Gravity(-0.3f)
+      .Grow(1, 0.4f);
 }
 
 engine::ParticleSettings WinCircle() {

@@ -1,0 +1,45 @@
+#include "engine/animation/mesh_bounds.h"
+
+#include "engine/animation/skinned_mesh_renderer.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/game_object.h"
+
+namespace engine {
+
+void Bounds::Add(const Vec3& point) {
+  min = empty ? point : glm::min(min, point);
+  max = empty ? point : glm::max(max, point);
+  empty = false;
+}
+
+void Bounds::Add(const Bounds& other) {
+  if (other.empty) return;
+  Add(other.min);
+  Add(other.max);
+}
+
+namespace {
+
+const Mesh* DrawnMesh(MeshRenderer& renderer) {
+  if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(&renderer)) {
+    if (!skinned->Part()) return nullptr;
+    skinned->UpdatePose();
+    return &skinned->PosedMesh();
+  }
+  return renderer.mesh.get();
+}
+
+}  // namespace
+
+Bounds MeshBounds(const GameObject& root) {
+  Bounds box;
+  for (MeshRenderer* renderer : root.GetComponentsInChildren<MeshRenderer>()) {
+    const Mesh* mesh = DrawnMesh(*renderer);
+    if (!mesh || !renderer->visible || !renderer->Enabled()) continue;
+    const Mat4& to_world = renderer->GetTransform().LocalToWorld();
+    for (const Vec3& position : mesh->positions) box.Add(Vec3(to_world * Vec4(position, 1)));
+  }
+  return box;
+}
+
+}  // namespace engine
