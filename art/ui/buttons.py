@@ -13,6 +13,7 @@ from palette import (
     SKY_BOTTOM,
     SKY_MIDDLE,
     SKY_TOP,
+    TEAL,
     WHITE,
     YELLOW,
 )
@@ -21,9 +22,10 @@ from palette import (
 # pixels; the game reads them by canvas size, so only their shape matters to it.
 HALF = 0.5
 
-# The wide button: a face 440 x 192 over a 20-deep lip in a 16-wide rim.
+# The wide button: a face 440 x 192 over a 20-deep lip in a 16-wide rim. Its borders hold the
+# whole rounded ends, so a short button stays a pill.
 WIDE_SIZE = (480, 264)
-WIDE_BORDER = (112, 60, 112, 60)
+WIDE_BORDER = (120, 128, 120, 128)
 # The round button: a face 156 across, lip 12, rim 12.
 ROUND_SIZE = 200
 ROUND_BORDER = (96, 96, 96, 92)
@@ -147,6 +149,8 @@ def pictures():
     made = [wide_button(name, tone) for name, tone in INTERFACE.items()]
     made += [round_button_face(name, tone) for name, tone in INTERFACE.items()]
     made += [square_button_face(name, tone) for name, tone in INTERFACE.items()]
+    # The home screen's room tile wears the rooms' mint.
+    made.append(square_button_face("teal", TEAL))
     made += [
         panel(),
         counter_pill(),

@@ -14,8 +14,9 @@ import buttons
 import emoji
 import hand
 import icons
+import play_marks
 
-FAMILIES = (buttons, icons, emoji, hand)
+FAMILIES = (buttons, icons, emoji, hand, play_marks)
 CATALOGUE = Path("data/sprites.json")
 EMOJI_LIST = Path("data/emoji.json")
 PICTURE_FOLDER = "ui"

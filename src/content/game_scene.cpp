@@ -1,9 +1,15 @@
 #include "content/game_scene.h"
 
+#include "content/card_game.h"
+#include "content/heads_up_screens.h"
 #include "content/home_room.h"
 #include "content/home_screen.h"
+#include "content/kitchen.h"
+#include "content/levels.h"
+#include "content/prop_pool.h"
 #include "content/ui_kit.h"
 #include "content/win_lose_screens.h"
+#include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "foundation/popups/base_popup_controller.h"
@@ -11,9 +17,14 @@
 #include "foundation/startup/mini_game_controller.h"
 #include "foundation/startup/root_view.h"
 #include "foundation/startup/ui_controller.h"
+#include "minigames/mini_game1/mini_game1.h"
+#include "screens/heads_up/mini_game1_popup.h"
+#include "screens/main_popup.h"
 #include "state/ads_manager.h"
 #include "state/analytics_manager.h"
 #include "state/skin_config.h"
+
+#include <stdexcept>
 
 namespace content {
 
@@ -22,11 +33,23 @@ namespace {
 // The popups draw above the 3D view and below the loading overlay.
 constexpr int kPopupBaseOrder = 0;
 
-void BuildLevelSide(engine::GameObject& root) {
+// The minigames live under their controller, which finds them there at start-up.
+engine::GameObject& BuildLevelSide(engine::GameObject& root, const Kitchen& kitchen) {
   engine::GameObject& manager = root.CreateChild("GameManager");
   manager.AddComponent<Tovima::GameManagers::GameManager>();
-  manager.CreateChild("MiniGameController")
-      .AddComponent<Tovima::GameManagers::MiniGameController>();
+  engine::GameObject& controller = manager.CreateChild("MiniGameController");
+  controller.AddComponent<Tovima::GameManagers::MiniGameController>();
+  BuildCardGame(kitchen, controller);
+  return BuildLevels(manager);
+}
+
+engine::Camera& HomeCamera(engine::Scene& scene) {
+  for (const auto& root : scene.Roots()) {
+    if (engine::GameObject* pose = root->FindDescendant("HomeCamera")) {
+      if (auto* camera = pose->GetComponent<engine::Camera>()) return *camera;
+    }
+  }
+  throw std::logic_error("the game scene has no home camera");
 }
 
 // Analytics, remote settings and ads start from their own objects, and nobody waits for them.
@@ -35,31 +58,47 @@ void BuildServices(engine::GameObject& root) {
   root.CreateChild("AdsActive").AddComponent<AdsActive>();
 }
 
-void BuildInterfaceSide(engine::GameObject& root) {
+// Answers the home screen, for the scene to wire to the room and the level flow.
+MainPopup& BuildInterfaceSide(engine::GameObject& root) {
   engine::GameObject& ui = root.CreateChild("UI");
   ui.AddComponent<UIController>();
   engine::GameObject& popups = RootCanvas(ui.CreateChild("Popups"), kPopupBaseOrder);
   popups.AddComponent<Tovima::UI::Popups::PopupController>();
-  BuildHomeScreen(popups);
+  MainPopup& home = BuildHomeScreen(popups);
   BuildWinLoseScreens(popups);
+  BuildHeadsUpScreens(popups);
+  return home;
 }
 
 }  // namespace
 
 std::vector<std::string> GameSceneFiles() {
   std::vector<std::string> files = {std::string(SkinConfig::kDataFile)};
-  for (const std::string& file : HomeScreenFiles()) files.push_back(file);
-  for (const std::string& file : HomeRoomFiles()) files.push_back(file);
+  for (const auto& list : {HomeScreenFiles(), HomeRoomFiles(), KitchenFiles(), PropPoolFiles(),
+                           CardGameFiles(), LevelFiles()}) {
+    files.insert(files.end(), list.begin(), list.end());
+  }
   return files;
 }
 
 void BuildGameScene(engine::Scene& scene) {
+  // The sets wake before the root view, whose start-up already reaches for their cameras and
+  // props.
+  engine::GameObject& homeGirl = BuildHomeRoom(scene);
+  const Kitchen kitchen = BuildKitchen(scene, HomeCamera(scene));
+  BuildPropPool(*kitchen.set->Parent());
   engine::GameObject& root = scene.CreateRoot("RootView");
   root.AddComponent<RootView>().skinConfig = std::make_shared<SkinConfig>(SkinConfig::Load());
-  BuildLevelSide(root);
+  engine::GameObject& levels = BuildLevelSide(root, kitchen);
   BuildServices(root);
-  BuildInterfaceSide(root);
-  BuildHomeRoom(scene);
+  MainPopup& home = BuildInterfaceSide(root);
+  // The girl in the living room is the home's main view; its Play button and its first-run
+  // start go through the level flow.
+  home.mainView = homeGirl;
+  home.levalManager = levels;
+  // The card game and its heads-up layer share one tutorial hand.
+  root.GetComponentInChildren<Tovima::Minigame::MiniGame1>(true)->handTutorial =
+      root.GetComponentInChildren<Tovima::UI::Popups::MiniGame1Popup>(true)->HandTutorial;
 }
 
 }  // namespace content

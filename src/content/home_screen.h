@@ -1,4 +1,6 @@
-// The home screen's look: the backdrop and the game's name, and later the hub's buttons.
+// The home screen's look: the coin counter, the entry buttons to the other screens with their
+// badges, the settings gear, the level's pill over the Play button and, in debug builds, the
+// developer's panel. The room and the girl behind it come from the home room.
 #pragma once
 
 #include <string>
@@ -7,10 +9,13 @@
 namespace engine {
 class GameObject;
 }
+class MainPopup;
 
 namespace content {
 
 std::vector<std::string> HomeScreenFiles();
-void BuildHomeScreen(engine::GameObject& popups);
+// Made under the popup stack's object. The scene wires the home's main view and the object that
+// carries the level manager.
+MainPopup& BuildHomeScreen(engine::GameObject& popups);
 
 }  // namespace content

@@ -14,6 +14,9 @@ namespace {
 // Labels on buttons sit a little above the centre, over the lip.
 constexpr float kLabelLift = 0.06f;
 constexpr float kButtonLabelShare = 0.42f;
+// A mark covers this much of its round button, centred on the face, which sits above the lip.
+constexpr float kMarkShare = 0.64f;
+constexpr float kMarkLift = 0.04f;
 }  // namespace
 
 engine::Sprite UiSprite(std::string_view path) { return SpriteCatalogue::Get(path); }
@@ -67,6 +70,14 @@ engine::Button& MakeButton(engine::GameObject& parent, std::string name, std::st
   Label(button, "Label", std::move(label), size.y * kButtonLabelShare,
         {{0.5f, 0.5f + kLabelLift}, {0, 0}, size});
   return button.AddComponent<engine::Button>();
+}
+
+engine::Button& MarkButton(engine::GameObject& parent, std::string name, std::string_view face,
+                           std::string_view mark, const Placement& placement) {
+  engine::Image& button = Picture(parent, std::move(name), face, placement);
+  const engine::Vec2 size = placement.size;
+  Picture(button.Owner(), "Mark", mark, {{0.5f, 0.5f}, {0, size.y * kMarkLift}, size * kMarkShare});
+  return button.Owner().AddComponent<engine::Button>();
 }
 
 }  // namespace content

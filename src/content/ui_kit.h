@@ -48,4 +48,8 @@ engine::Text& Label(engine::GameObject& parent, std::string name, std::string te
 engine::Button& MakeButton(engine::GameObject& parent, std::string name, std::string label,
                            std::string_view sprite, const Placement& placement);
 
+// A round button with a white mark (ui/mark_*.svg) on its face.
+engine::Button& MarkButton(engine::GameObject& parent, std::string name, std::string_view face,
+                           std::string_view mark, const Placement& placement);
+
 }  // namespace content

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace Tovima::Minigame {
 
@@ -15,6 +17,10 @@ enum class MiniGameType : int32_t {
   ToothpasteChallenge = 5,
   SneakyKiss = 6,
 };
+
+// The kind's name as written above; "?" for a value outside the list.
+std::string_view MiniGameTypeName(MiniGameType type);
+std::optional<MiniGameType> MiniGameTypeFromName(std::string_view name);
 
 // The input gate of the table games: taps, drags and choices count only while it is Wait.
 enum class MiniGameState : int32_t {

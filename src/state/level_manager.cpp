@@ -26,14 +26,6 @@ constexpr int kLastFirstStartLogged = 40;
 constexpr int kMiniGameKinds = 7;
 constexpr float kTimerPeriod = 1;
 
-const char* MiniGameTypeName(MiniGameType type) {
-  static constexpr const char* kNames[] = {"LeftOrRight1", "LeftOrRight2", "YesOrNo1",
-                                           "YesOrNo2",     "Draw",         "ToothpasteChallenge",
-                                           "SneakyKiss"};
-  const auto index = static_cast<size_t>(type);
-  return index < std::size(kNames) ? kNames[index] : "?";
-}
-
 }  // namespace
 
 LevelManager& LevelManager::Instance() {
@@ -94,7 +86,7 @@ void LevelManager::StartGame() {
   InvokeRepeating([this] { IncreaseTimes(); }, kTimerPeriod, kTimerPeriod);
   auto* config = _currentLevelInfo->GetComponent<LevelConfig>();
   if (!config) throw std::runtime_error(_currentLevelInfo->Path() + " has no LevelConfig");
-  engine::log::Info(MiniGameTypeName(config->MiniGameType));
+  engine::log::Info("{}", Tovima::Minigame::MiniGameTypeName(config->MiniGameType));
   miniGameController->PlayMiniGame(*config);
 }
 

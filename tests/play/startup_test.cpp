@@ -28,7 +28,7 @@ Options WithData(const std::filesystem::path& folder) {
   return options;
 }
 
-TEST(Startup, TheLoadingScreenLeadsToTheHomeScreenAndTheFirstRunIsKept) {
+TEST(Startup, TheFirstRunGoesFromTheLoadingScreenIntoLevelOneAndIsKept) {
   const auto data = NewFolder("startup");
   {
     Driver driver(WithData(data), false);
@@ -38,9 +38,10 @@ TEST(Startup, TheLoadingScreenLeadsToTheHomeScreenAndTheFirstRunIsKept) {
     EXPECT_NE(std::find(loading.begin(), loading.end(), "Loading..."), loading.end());
     EXPECT_TRUE(driver.Popups().empty());
     driver.RunSeconds(1.5);
-    EXPECT_EQ(driver.Popups(), std::vector<std::string>{"MainPopup"});
-    EXPECT_TRUE(driver.OnTop("MainPopup"));
+    // The home screen shows, and on the very first run starts level 1 by itself.
+    EXPECT_TRUE(driver.OnTop("MiniGame1Popup"));
     EXPECT_EQ(engine::PrefStore::Current().GetInt("IS_FIRST_PLAYING", -1), 0);
+    EXPECT_EQ(engine::PrefStore::Current().GetInt("IS_START_LV1", 0), 1);
     engine::PrefStore::Current().SetInt("TOTAL_COIN", 250);
   }
   // A second launch on the same folder is not a first run and finds what the first kept.
@@ -48,6 +49,7 @@ TEST(Startup, TheLoadingScreenLeadsToTheHomeScreenAndTheFirstRunIsKept) {
   engine::PrefStore::Current().SetInt("CURRENT_SKIN_MAIN", 3);
   again.Launch();
   again.RunSeconds(2);
+  EXPECT_TRUE(again.OnTop("MainPopup"));  // level 1 started once, and not again
   EXPECT_EQ(engine::PrefStore::Current().GetInt("TOTAL_COIN", 0), 250);
   EXPECT_EQ(engine::PrefStore::Current().GetInt("CURRENT_SKIN_MAIN", 0), 3);
   std::filesystem::remove_all(data);

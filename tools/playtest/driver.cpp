@@ -1,5 +1,7 @@
 #include "playtest/driver.h"
 
+#include "engine/host/viewport.h"
+
 #include "content/game_runtime.h"
 #include "engine/audio/played_sounds.h"
 #include "engine/host/host.h"
@@ -97,7 +99,9 @@ Driver::Driver(const Options& options, bool graphics) : fps_(options.fps) {
       {data_folder_, options.seed, LocalNoon(options.date), options.phone, true});
   if (!runtime_)
     throw std::runtime_error("another copy of the game holds " + data_folder_.string());
-  runtime_->SetScreenSize(options.width, options.height);
+  // The game's screen is the window's portrait part, as the host gives it on a real window.
+  const engine::PixelRect viewport = engine::GameViewportFor({options.width, options.height});
+  runtime_->SetScreenSize(viewport.width, viewport.height);
   sound_listener_ =
       engine::audio::AddPlayListener([this](const engine::audio::PlayedSound& played) {
         sounds_.emplace_back(played.time, played.clip);
@@ -162,19 +166,26 @@ void Driver::TapAt(engine::Vec2 screen) {
   Up();
 }
 
+namespace {
+// A popup by its class's own name, without its namespace: what a script calls it.
+std::string ClassName(const BasePopup& popup) {
+  const std::string full = Quillary::Utils::Demangle(typeid(popup));
+  const size_t colons = full.rfind("::");
+  return colons == std::string::npos ? full : full.substr(colons + 2);
+}
+}  // namespace
+
 std::vector<std::string> Driver::Popups() const {
   std::vector<std::string> names;
   if (!PopupController::HasInstance()) return names;
-  for (BasePopup* popup : PopupController::Instance().Stack()) {
-    names.push_back(Quillary::Utils::Demangle(typeid(*popup)));
-  }
+  for (BasePopup* popup : PopupController::Instance().Stack()) names.push_back(ClassName(*popup));
   return names;
 }
 
 bool Driver::OnTop(const std::string& popup_class) const {
   if (!PopupController::HasInstance()) return false;
   BasePopup* top = PopupController::Instance().Current();
-  if (!top || Quillary::Utils::Demangle(typeid(*top)) != popup_class) return false;
+  if (!top || ClassName(*top) != popup_class) return false;
   return top->Owner().ActiveInHierarchy() &&
          engine::CanvasGroup::EffectOn(top->Owner()).interactable;
 }
@@ -187,7 +198,7 @@ std::vector<Control> Driver::UsableControls() const {
     if (!button || !button->IsActiveAndEnabled() || !button->IsInteractable()) return;
     const engine::Vec2 centre = CanvasCentre(object);
     if (!canvas.Reaches(object, centre)) return;
-    controls.push_back({object.Name(), canvas.CanvasToScreen(centre)});
+    controls.push_back({object.Name(), canvas.CanvasToScreen(centre), &object});
   });
   return controls;
 }

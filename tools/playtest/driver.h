@@ -16,6 +16,7 @@ class GameRuntime;
 }
 namespace engine {
 class Button;
+class GameObject;
 class Host;
 class Renderer;
 }  // namespace engine
@@ -25,6 +26,8 @@ namespace playtest {
 struct Control {
   std::string name;
   engine::Vec2 screen;  // its centre, pixels from the lower left
+  // What it is, for a bot that reads the game's state to choose what to press.
+  const engine::GameObject* object = nullptr;
 };
 
 struct BenchResult {

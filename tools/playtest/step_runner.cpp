@@ -1,5 +1,6 @@
 #include "playtest/step_runner.h"
 
+#include "playtest/bot.h"
 #include "services/ads/local_ads.h"
 #include "services/services.h"
 
@@ -9,6 +10,8 @@ namespace playtest {
 
 namespace {
 constexpr double kDefaultUntilSeconds = 60;
+// Longer than any level takes to play.
+constexpr double kPlaySeconds = 300;
 // The monkey's mix of actions, and how long it holds and drags.
 constexpr float kTapShare = 0.5f;
 constexpr float kHoldShare = 0.25f;
@@ -51,8 +54,8 @@ std::string StepRunner::Run(const Step& step) {
     auto* local = dynamic_cast<services::LocalAds*>(&services::Current().Ads());
     if (!local) return "the ads in use are not the local stand-in";
     local->SetRewardedReady(step.args[0] == "on");
-  } else {
-    return "'" + step.verb + "' comes with the games and is not available yet";
+  } else if (step.verb == "play") {
+    return Bot(driver_).Play(step.args[0] == "win" ? Goal::Win : Goal::Lose, kPlaySeconds);
   }
   return "";
 }

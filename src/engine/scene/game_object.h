@@ -62,6 +62,10 @@ class GameObject : public Tracked {
   bool ActiveInHierarchy() const;
   void SetActive(bool active);
   bool Dormant() const { return dormant_; }
+  // A template stays dormant whatever wakes the tree it sits in: it is only ever copied, and its
+  // copies are ordinary objects.
+  void KeepAsTemplate() { template_ = true; }
+  bool IsTemplate() const { return template_; }
 
   // --- components
   template <class T, class... Args>
@@ -127,6 +131,7 @@ class GameObject : public Tracked {
   int layer_ = 0;
   bool active_self_ = true;
   bool dormant_ = true;
+  bool template_ = false;
   bool destroying_ = false;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;

@@ -31,6 +31,14 @@ void EachInTree(GameObject& root, const Visit& visit) {
   visit(root);
   for (size_t i = 0; i < root.Children().size(); ++i) EachInTree(root.Child(i), visit);
 }
+
+// The objects a wake reaches: the whole tree but its templates.
+template <class Visit>
+void EachToWake(GameObject& root, const Visit& visit) {
+  if (root.IsTemplate()) return;
+  visit(root);
+  for (size_t i = 0; i < root.Children().size(); ++i) EachToWake(root.Child(i), visit);
+}
 }  // namespace
 
 World::World(uint64_t seed)
@@ -89,7 +97,7 @@ GameObject& World::CreateObject(std::string name, GameObject* parent) {
 
 void World::Wake(GameObject& root) {
   if (!root.dormant_) return;
-  EachInTree(root, [](GameObject& object) { object.dormant_ = false; });
+  EachToWake(root, [](GameObject& object) { object.dormant_ = false; });
   if (root.ActiveInHierarchy()) Enliven(root);
 }
 
@@ -97,7 +105,7 @@ void World::Wake(const std::vector<GameObject*>& roots) {
   std::vector<GameObject*> woken;
   for (GameObject* root : roots) {
     if (!root->dormant_) continue;
-    EachInTree(*root, [](GameObject& object) { object.dormant_ = false; });
+    EachToWake(*root, [](GameObject& object) { object.dormant_ = false; });
     woken.push_back(root);
   }
   for (GameObject* root : woken) {
@@ -236,7 +244,7 @@ void World::EnabledChanged(Component& component) {
 }
 
 void World::Enliven(GameObject& object) {
-  if (!object.ActiveSelf()) return;
+  if (!object.ActiveSelf() || object.dormant_) return;
   for (size_t i = 0; i < object.components_.size(); ++i) {
     Component& component = *object.components_[i];
     if (!component.awoken_) {

@@ -24,7 +24,7 @@ void BlenderAnim::Blending(const engine::Color& color, const std::vector<engine:
   SetUp();
   _warterColor = color;
   if (engine::Animator* animator = _animator.TryGet()) animator->SetTrigger("Blending");
-  if (engine::SkinnedMeshRenderer* juice = _juices.TryGet()) {
+  if (engine::MeshRenderer* juice = _juices.TryGet()) {
     engine::tween::To<engine::Color>([juice] { return juice->tint; },
                                      [juice](engine::Color at) { juice->tint = at; }, color,
                                      kFadeSeconds)

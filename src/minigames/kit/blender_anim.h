@@ -15,7 +15,7 @@
 
 class BlenderAnim : public engine::Behaviour<BlenderAnim> {
  public:
-  engine::Handle<engine::SkinnedMeshRenderer> _juices;  // the juice in the jar
+  engine::Handle<engine::MeshRenderer> _juices;  // the juice in the jar
   std::shared_ptr<ToppingMat> toppingMat;
   engine::Handle<engine::GameObject> warterFlow;  // the spout
   std::vector<engine::Handle<Topping>> _toppings;

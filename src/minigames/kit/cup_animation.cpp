@@ -21,7 +21,7 @@ void CupAnimation::TakeJuice(const engine::Color& color, const std::vector<engin
   engine::tween::Sequence()
       .At(kFillDelay,
           [this, color, colors] {
-            if (engine::SkinnedMeshRenderer* juice = juices.TryGet()) {
+            if (engine::MeshRenderer* juice = juices.TryGet()) {
               engine::tween::To<engine::Color>([juice] { return juice->tint; },
                                                [juice](engine::Color at) { juice->tint = at; },
                                                color, 0)

@@ -14,7 +14,7 @@
 
 class CupAnimation : public engine::Behaviour<CupAnimation> {
  public:
-  engine::Handle<engine::SkinnedMeshRenderer> juices;  // the juice in the cup
+  engine::Handle<engine::MeshRenderer> juices;  // the juice in the cup
   std::shared_ptr<ToppingMat> toppingMat;
   std::vector<engine::Handle<Topping>> _toppings;
   std::vector<engine::Handle<engine::MeshRenderer>> _meshTopping;

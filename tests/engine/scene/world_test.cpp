@@ -105,6 +105,24 @@ TEST_F(WorldTest, InstantiateCopiesTheTreeAndRemapsHandles) {
   EXPECT_EQ(world.FindWithTag("Fruit"), copy.Find("Inner"));  // the template stays dormant
 }
 
+TEST_F(WorldTest, ATemplateInsideAWokenTreeStaysDormantAndItsCopiesLive) {
+  GameObject& scene_part = world.CreateObject("Shelf");
+  GameObject& kept = scene_part.CreateChild("Template");
+  kept.AddComponent<Recorder>().label = "template";
+  kept.KeepAsTemplate();
+  world.Wake(scene_part);
+  world.Tick(1 / 60.0f);
+  EXPECT_TRUE(calls.empty());
+  EXPECT_TRUE(kept.Dormant());
+
+  GameObject& copy = world.Instantiate(kept, &scene_part);
+  copy.GetComponent<Recorder>()->label = "copy";
+  world.Tick(1 / 60.0f);
+  EXPECT_FALSE(copy.Dormant());
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "template.Awake"), 1);  // the copy's own
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "copy.Update"), 1);
+}
+
 TEST_F(WorldTest, RoutinesWaitAndEndWhenTheirObjectIsHidden) {
   struct Waiter : Behaviour<Waiter> {
     int passes = 0;

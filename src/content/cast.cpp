@@ -1,0 +1,105 @@
+#include "content/cast.h"
+
+#include "engine/animation/animator.h"
+#include "engine/animation/model_instance.h"
+#include "engine/animation/skinned_mesh_renderer.h"
+#include "engine/assets/model_loader.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/world.h"
+#include "minigames/kit/charactor_anim.h"
+#include "minigames/kit/main_skin.h"
+
+#include <stdexcept>
+
+namespace content {
+
+namespace {
+
+struct CastFile {
+  const char* model;
+  const char* graph;
+  Charactor charactor;
+  std::vector<int> outfits;  // skin ids, each shown by the node "Outfit_<id>"
+};
+
+const CastFile& FileOf(CastMember who) {
+  static const CastFile kGirl{"models/cast/girl.glb",
+                              "data/animators/girl.json",
+                              Charactor::Female,
+                              {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}};
+  static const CastFile kBoy{
+      "models/cast/boy.glb", "data/animators/boy.json", Charactor::Male, {MainSkin::kMaleSkinId}};
+  return who == CastMember::Girl ? kGirl : kBoy;
+}
+
+// The cup's trigger takes it into whatever enters it tagged so.
+constexpr const char* kHandTag = "hand";
+constexpr float kHandReach = 0.12f;
+
+engine::GameObject& Node(engine::GameObject& root, const std::string& name, const char* model) {
+  engine::GameObject* node = root.FindDescendant(name);
+  if (!node) throw std::runtime_error(std::string(model) + " has no node " + name);
+  return *node;
+}
+
+// The right hand reaches for the cup: a small trigger ball that moves with the bones, and a
+// kinematic body so the physics tracks it as it moves.
+void AddHandTrigger(engine::GameObject& hand) {
+  hand.SetTag(kHandTag);
+  auto& reach = hand.AddComponent<engine::SphereCollider>();
+  reach.radius = kHandReach;
+  reach.is_trigger = true;
+  auto& body = hand.AddComponent<engine::RigidBody>();
+  body.is_kinematic = true;
+  body.use_gravity = false;
+}
+
+void Dress(MainSkin& skin, engine::GameObject& root, const CastFile& file) {
+  skin.charactor = file.charactor;
+  for (int id : file.outfits) {
+    SkinMain outfit;
+    outfit.Id = id;
+    outfit.Skin = Node(root, "Outfit_" + std::to_string(id), file.model);
+    skin.dictSkin.push_back(outfit);
+  }
+  // The face carries the texture that the hot and ice-cream looks replace.
+  skin.body = Node(root, "Face", file.model).GetComponent<engine::SkinnedMeshRenderer>();
+}
+
+}  // namespace
+
+std::vector<std::string> CastFiles() {
+  return {FileOf(CastMember::Girl).model, FileOf(CastMember::Boy).model};
+}
+
+MainAnimationController& BuildCharacter(engine::GameObject& parent, CastMember who) {
+  const CastFile& file = FileOf(who);
+  engine::World& world = engine::World::Current();
+  // Wired while dormant, so the skin and the controller wake with every field in place.
+  engine::GameObject& holder =
+      world.CreateObject(who == CastMember::Girl ? "Girl" : "Boy", &parent);
+  engine::GameObject& root =
+      engine::InstantiateModel(world, *engine::LoadModel(file.model), &holder);
+
+  auto& animator = root.AddComponent<engine::Animator>();
+  animator.SetController(engine::AnimatorController::Load(file.graph));
+
+  auto& controller = root.AddComponent<MainAnimationController>();
+  controller.animator = animator;
+  controller.charactor = file.charactor;
+  controller.vomitPos = Node(root, "Mouth", file.model);
+  for (const char* fire : {"EarLeft", "EarRight", "HeadTop"}) {
+    controller.firePos.push_back(Node(root, fire, file.model));
+  }
+
+  auto& skin = root.AddComponent<MainSkin>();
+  Dress(skin, root, file);
+  skin.mainAnimation = controller;
+
+  AddHandTrigger(Node(root, "HandRight", file.model));
+  if (!parent.Dormant()) world.Wake(holder);
+  return controller;
+}
+
+}  // namespace content

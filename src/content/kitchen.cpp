@@ -1,0 +1,90 @@
+#include "content/kitchen.h"
+
+#include "content/cast.h"
+#include "engine/animation/model_instance.h"
+#include "engine/assets/model_loader.h"
+#include "engine/core/errors.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
+#include "minigames/kit/camera_manager.h"
+#include "minigames/kit/camera_move.h"
+#include "minigames/kit/charactor_anim.h"
+
+namespace content {
+
+namespace {
+
+constexpr const char* kKitchen = "models/sets/kitchen.glb";
+const engine::Color kBehindTheSet = engine::Color::Hex(0xFFE6C2);
+
+// The table games' camera: across the table from the couple, a little above their eyes, so the
+// blender sits in the middle and the card bar has the lower third of the screen.
+struct CameraPose {
+  engine::Vec3 position;
+  engine::Vec3 euler;
+  float fieldOfView;
+};
+const CameraPose kTableCamera{{4.2f, 6.2f, 0.0f}, {15.5f, -90, 0}, 29};
+
+engine::Camera& MakeCamera(engine::GameObject& parent, const std::string& name,
+                           const CameraPose& pose) {
+  engine::GameObject& object = parent.CreateChild(name);
+  object.GetTransform().SetPosition(pose.position);
+  object.GetTransform().SetEulerAngles(pose.euler);
+  auto& camera = object.AddComponent<engine::Camera>();
+  camera.field_of_view = pose.fieldOfView;
+  camera.background = kBehindTheSet;
+  auto& home = object.AddComponent<CameraMove>();
+  home.orgPos = pose.position;
+  home.orgRotation = pose.euler;
+  return camera;
+}
+
+void BuildCameras(engine::GameObject& root, engine::Camera& homeCamera) {
+  auto& cameras = root.CreateChild("CameraManager").AddComponent<CameraManager>();
+  cameras.cameraMain = homeCamera;
+  engine::GameObject& rigs = root.CreateChild("Cameras");
+  cameras.cameraPlayerDrink = MakeCamera(rigs, "CameraPlayerDrink", kTableCamera);
+}
+
+engine::GameObject& LightGroup(engine::GameObject& root, const char* name, bool on) {
+  engine::GameObject& group = root.CreateChild(name);
+  group.SetActive(on);
+  return group;
+}
+
+}  // namespace
+
+engine::GameObject& Kitchen::Spot(const std::string& name) const {
+  engine::GameObject* spot = set->FindDescendant(name);
+  if (!spot) throw engine::AssetError(kKitchen, name, "the set has no such node");
+  return *spot;
+}
+
+std::vector<std::string> KitchenFiles() {
+  std::vector<std::string> files = {kKitchen};
+  for (const std::string& file : CastFiles()) files.push_back(file);
+  return files;
+}
+
+Kitchen BuildKitchen(engine::Scene& scene, engine::Camera& homeCamera) {
+  engine::GameObject& root = scene.CreateRoot("Kitchen");
+  Kitchen kitchen;
+  kitchen.set =
+      &engine::InstantiateModel(engine::World::Current(), *engine::LoadModel(kKitchen), &root);
+  BuildCameras(root, homeCamera);
+  // The home's light is on at start; the games switch their own group on while they play.
+  kitchen.lightHome = &LightGroup(root, "LightHome", true);
+  kitchen.lightYNAndLR = &LightGroup(root, "LightYNAndLR", false);
+  kitchen.lightSneakyKiss = &LightGroup(root, "LightSneakyKiss", false);
+  engine::GameObject& cast = root.CreateChild("Cast");
+  kitchen.girl = &BuildCharacter(cast, CastMember::Girl);
+  kitchen.boy = &BuildCharacter(cast, CastMember::Boy);
+  // The couple waits hidden until a game places them.
+  kitchen.girl->Owner().SetActive(false);
+  kitchen.boy->Owner().SetActive(false);
+  return kitchen;
+}
+
+}  // namespace content

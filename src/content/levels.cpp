@@ -1,0 +1,74 @@
+#include "content/levels.h"
+
+#include "content/prop_pool.h"
+#include "engine/assets/data_node.h"
+#include "engine/assets/resources.h"
+#include "engine/core/errors.h"
+#include "engine/scene/world.h"
+#include "foundation/startup/mini_game_controller.h"
+#include "minigames/level_config.h"
+#include "state/level_manager.h"
+
+namespace content {
+
+namespace {
+
+using Tovima::Minigame::MiniGameType;
+
+constexpr const char* kLevelsFile = "data/levels.json";
+
+// A level's settings as its entry gives them; what an entry leaves out keeps its default.
+struct LevelEntry {
+  MiniGameType kind = MiniGameType::LeftOrRight1;
+  bool randomItem = false;
+  std::vector<engine::Handle<Fruit>> allItem;
+};
+
+LevelEntry ReadLevel(const engine::DataNode& entry) {
+  LevelEntry level;
+  const engine::DataNode kind = entry["miniGameType"];
+  const auto type = Tovima::Minigame::MiniGameTypeFromName(kind.String());
+  if (!type) throw engine::AssetError(kind.Source(), kind.Path(), "unknown kind of game");
+  level.kind = *type;
+  level.randomItem = entry.Bool("randomItem", false);
+  if (entry.Has("allItem")) {
+    for (const engine::DataNode& id : entry["allItem"].Array()) {
+      level.allItem.push_back(PropTemplate(id.String(), id.Source(), id.Path()));
+    }
+  }
+  return level;
+}
+
+void RegisterLevel(const engine::DataNode& entry) {
+  const LevelEntry level = ReadLevel(entry);
+  engine::Resources::Register(LevelManager::LevelPath(entry.Int("level")),
+                              [level](engine::GameObject& root) {
+                                auto& config = root.AddComponent<LevelConfig>();
+                                config.MiniGameType = level.kind;
+                                config.RandomItem = level.randomItem;
+                                config.AllItem = level.allItem;
+                              });
+}
+
+}  // namespace
+
+std::vector<std::string> LevelFiles() { return {kLevelsFile}; }
+
+engine::GameObject& BuildLevels(engine::GameObject& parent) {
+  engine::GameObject& object = parent.CreateChild("LevelManager");
+  auto& levels = object.AddComponent<LevelManager>();
+  levels.miniGameController =
+      parent.GetComponentInChildren<Tovima::GameManagers::MiniGameController>(true);
+
+  engine::GameObject& fallback = object.CreateChild("LevelDefault");
+  fallback.KeepAsTemplate();
+  fallback.AddComponent<LevelConfig>().RandomItem = true;
+  levels.LevelDefault = fallback;
+
+  for (const engine::DataNode& entry : engine::DataNode::Load(kLevelsFile)["levels"].Array()) {
+    RegisterLevel(entry);
+  }
+  return object;
+}
+
+}  // namespace content

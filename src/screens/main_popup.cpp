@@ -1,0 +1,102 @@
+#include "screens/main_popup.h"
+
+#include "engine/core/log.h"
+#include "engine/ui/canvas_group.h"
+#include "foundation/core/time_utils.h"
+#include "foundation/startup/root_view.h"
+#include "screens/setting_manager.h"
+#include "state/ads_manager.h"
+#include "state/game_base.h"
+#include "state/level_manager.h"
+#include "state/skin_config.h"
+
+namespace {
+
+// Above this the home counts as shown; the heads-up layers set it to 0 or 1.
+constexpr float kVisibleAlpha = 0.9f;
+
+void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+}  // namespace
+
+void MainPopup::OnCloned(const engine::CloneMap& map) {
+  map.Remap(mainView);
+  map.Remap(shadow);
+  map.Remap(BtnDebug);
+  map.Remap(DebugPanel);
+  map.Remap(notiCostumes);
+  map.Remap(notiDaily);
+  map.Remap(levalManager);
+}
+
+void MainPopup::AfterInstantiate() {
+  settingManager_ = Owner().GetComponentInChildren<::SettingManager>(true);
+  if (settingManager_) settingManager_->Initialize();
+}
+
+void MainPopup::BeforeShow(const std::any&) {
+  // The room's stored decoration is reloaded here once rooms can be decorated.
+  SetMainView(true);
+  // The flag is only ever raised here; claiming the reward lowers it.
+  if (GameBase::ClaimedDay() < Quillary::Utils::TimeUtils::CurrentDays() &&
+      GameBase::TotalClaimedDays() <= kLastStreakDay) {
+    GameBase::SetisClaimDaily(1);
+  }
+}
+
+void MainPopup::AfterShow() {
+  // The room camera is switched on here once the room manager exists.
+  AdsManager::ShowBanner();
+  StartFirstLevel();
+}
+
+void MainPopup::StartFirstLevel() {
+  if (GameBase::CurrentLevel() > 1 || GameBase::IsStartLv1() != 0) return;
+  LevelManager* levels = levalManager ? levalManager->GetComponent<LevelManager>() : nullptr;
+  if (!levels) {
+    engine::log::Warn("The home screen has no level manager to start level 1 with");
+    return;
+  }
+  levels->OnPlayButtonClick();
+  GameBase::SetIsStartLv1(1);
+}
+
+void MainPopup::Update() {
+  const SkinConfig* catalogue = Catalogue();
+  SetShown(notiCostumes, catalogue && catalogue->HasNoti());
+  SetShown(notiDaily, GameBase::isClaimDaily() == 1);
+}
+
+void MainPopup::BeforeDismiss() {
+  AdsManager::HideBanner();
+  BasePopup::BeforeDismiss();
+}
+
+void MainPopup::AfterDismissed() {
+  SetMainView(false);
+  // The room camera is switched off here once the room manager exists.
+}
+
+void MainPopup::Visible(bool on) {
+  GetCanvasGroup().alpha = on ? 1.0f : 0.0f;
+  SetMainView(false);
+}
+
+bool MainPopup::IsVisible() const { return GetCanvasGroup().alpha > kVisibleAlpha; }
+
+void MainPopup::DeActiveMainView() { SetMainView(false); }
+
+void MainPopup::ActiveMainView() { SetMainView(true); }
+
+void MainPopup::OnOpenDebug() { SetShown(DebugPanel, true); }
+
+void MainPopup::CloseDebug() { SetShown(DebugPanel, false); }
+
+const SkinConfig* MainPopup::Catalogue() const {
+  if (skinConfig) return skinConfig.get();
+  return RootView::IsExist() ? &RootView::Instance().GetSkinConfig() : nullptr;
+}
+
+void MainPopup::SetMainView(bool shown) { SetShown(mainView, shown); }

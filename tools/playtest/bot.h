@@ -1,0 +1,31 @@
+// Plays the running level to its end as a player would: it reads the game's state to choose,
+// as a player reads the screen, and acts by pointer only. Each kind of game has its own way of
+// playing for a win or for a loss.
+#pragma once
+
+#include "playtest/driver.h"
+
+#include <string>
+
+namespace playtest {
+
+enum class Goal { Win, Lose };
+
+class Bot {
+ public:
+  explicit Bot(Driver& driver) : driver_(driver) {}
+
+  // Plays until the win or the lose screen shows, for at most `seconds` of game time; answers
+  // the empty text when the screen of the goal showed, else why not.
+  std::string Play(Goal goal, double seconds);
+
+ private:
+  // One move of the card game, if it waits for one; answers why the goal cannot be reached.
+  std::string PlayCards(Goal goal);
+  // Presses a control and lets the game take it in.
+  void Press(const Control& control);
+
+  Driver& driver_;
+};
+
+}  // namespace playtest
