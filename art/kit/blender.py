@@ -2,10 +2,13 @@
 occlusion into vertex colours, and exporting a node tree as a glTF binary. Run inside
 headless Blender (bpy and mathutils come with it)."""
 
+from pathlib import Path
+
 import bpy
 import numpy as np
 from mathutils.kdtree import KDTree
 
+from kit import clips
 from kit.color import OCCLUSION_TINT, SKIN_OCCLUSION_TINT
 from kit.part import Part, merge, vertex_normals
 from kit.surface import Surface
@@ -173,7 +176,8 @@ def node_object(node):
 
 
 def export(root, path):
-    """Writes the node tree as glTF binary (+y up, vertex colours, custom normals)."""
+    """Writes the node tree as glTF binary (+y up, vertex colours, custom normals), with the
+    clips hung on its root."""
     names = [node.name for node, _ in root.walk()]
     repeated = sorted({name for name in names if names.count(name) > 1})
     if repeated:
@@ -200,3 +204,5 @@ def export(root, path):
         export_animations=False,
         export_extras=False,
     )
+    if root.clips:
+        clips.write(Path(path), root, root.clips)

@@ -5,6 +5,7 @@ bottom rim up to the lip."""
 
 import numpy as np
 
+from kit.clips import Move
 from kit.node import Node
 from kit.part import move
 from kit.shapes import ellipsoid, lathe, rounded_box, tube
@@ -14,6 +15,9 @@ CLEAR_GLASS = "f0fbff10"
 ICE = "eefcffb0"
 # A liquid stands this far inside the wall, so the two never fight for the same pixels.
 LIQUID_GAP = 0.006
+# Below this level a liquid is shown as nothing at all rather than as a flat disc; its
+# scale then shrinks to this (a zero scale would leave the renderer no normals to turn).
+EMPTY_LEVEL, VANISHED = 0.005, 1e-3
 
 
 def wall_radius(profile, height):
@@ -61,6 +65,17 @@ def liquid(
         + [(radii[-1], top - floor - edge), (radii[-1] - edge, top - floor), (0, top - floor)]
     )
     return lathe(shape, color, surface, segments, occlusion=occlusion)
+
+
+def filled(profile, thickness, floor, top, level):
+    """The Move of a liquid made by `liquid` with the same arguments that fills it to `level`
+    (0 empty, 1 up to `top`): its height scales with the level and its width narrows to the
+    wall's at its surface, so a low liquid in a flaring glass stays inside it."""
+    if level < EMPTY_LEVEL:
+        return Move(scale=(VANISHED, VANISHED, VANISHED))
+    inside = wall_radius(profile, [floor + level * (top - floor), top]) - thickness - LIQUID_GAP
+    width = min(1.0, inside[0] / inside[1])
+    return Move(scale=(width, width, level))
 
 
 def glass_of(

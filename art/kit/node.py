@@ -15,6 +15,8 @@ class Node:
         self.rotation = np.asarray(rotation, dtype=float)
         self.scale = np.broadcast_to(np.asarray(scale, dtype=float), 3).copy()
         self.children = []
+        # The clips of the model, on its root (kit.clips): how a game may move its nodes.
+        self.clips = []
 
     def add(self, child):
         """Hangs a child under this node and returns it."""

@@ -3,9 +3,17 @@ The juice inside is white, so the game tints it, and its height is its node's sc
 
 Nodes: Blender (the root, standing on the table) > Base > Dial (turns about its own z);
 Base > Jar > Juice, Blades, Lid; and the empties Jar > Mouth (where fruit drops in, under the
-lid) and Jar > Spout (where the juice pours out)."""
+lid) and Jar > Spout (where the juice pours out).
 
-from kit.drinkware import liquid, vessel
+Clips: "Idle" (an empty jar at rest), "Blending" (the dial turns on, the blades spin up, the jar
+and lid shiver while the juice rises to full, then all settles), "Full" (a full jar at rest,
+held until the pour) and "Pouring" (the whole blender tips its spout, on its -x side opposite
+the handle, down past level while the juice runs out, then rights itself)."""
+
+import numpy as np
+
+from kit.clips import Clip, Move, keyed, pivoted, ramp, still
+from kit.drinkware import EMPTY_LEVEL, filled, liquid, vessel
 from kit.node import Node
 from kit.prop import Prop, View
 from kit.shapes import cylinder, ellipsoid, lathe, rounded_box, tube
@@ -114,7 +122,120 @@ def jar():
     return node
 
 
+# Blending, in seconds: the dial clicks on, the blades spin up, the juice rises from nothing
+# to full within the first second (the fruit inside vanishes at 1.0), the motor winds down.
+BLEND_LENGTH = 1.8
+# The dial's turn (degrees about its own axis): a flick past "on", back to it, off at the end.
+DIAL = [(0, 0), (0.1, -125), (0.2, -110), (1.5, -110), (1.72, 0)]
+SPIN_UP, SPIN_DOWN, SPIN_SPEED = (0.04, 0.3), (1.3, 1.72), 1500  # degrees a second
+BLADE_SYMMETRY = 90  # the blades are a cross
+SHIVER_ON, SHIVER_OFF = (0.06, 0.24), (1.3, 1.65)
+JUICE_RISE = (0.08, 0.92)
+# The shiver (degrees, units): the jar shaking ten or so times a second, the lid rattling on
+# it, the base buzzing; no faster than a quarter of the keys' rate, so the keys can show it.
+JAR_SHAKE, JAR_JOLT, LID_SHAKE, LID_HOP, BASE_BUZZ = 1.8, 0.005, 2.8, 0.008, 0.003
+SLOSH = 0.025
+
+# Pouring, in seconds (the game lifts the whole blender toward the cup meanwhile): the
+# blender leans back a little, tips its spout down over the cup (past full tilt, then back to
+# it by 1.3 s), holds while the stream runs (1.3 to 2.9 s), gives two shakes for the last
+# drops, and rights itself with a small rock. Tilt in degrees, spout side down.
+POUR_LENGTH = 3.5
+TILT = 105
+TILT_KEYS = [
+    (0, 0),
+    (0.3, -8),
+    (1.05, 111),
+    (1.3, TILT),
+    (2.45, TILT),
+    (2.55, 110),
+    (2.65, 101),
+    (2.75, 109),
+    (2.9, TILT),
+    (3.35, -6),
+    (3.5, 0),
+]
+# It tips about a point on its spout's side, halfway up, and reaches a little toward the cup,
+# so the spout swings out over it.
+TILT_PIVOT, REACH = (-0.3, 0, 0.6), (-0.1, 0, 0)
+POUR_OUT = (1.25, 2.85)
+
+
+def juice_at(level):
+    return filled(JAR, JAR_WALL, JAR_FLOOR, FULL, level)
+
+
+def shake(t, hertz, phase=0.0):
+    """A wobble of two close frequencies, so the shiver does not read as a plain beat."""
+    return 0.6 * np.sin(2 * np.pi * hertz * t + phase) + 0.4 * np.sin(
+        2 * np.pi * hertz * 1.37 * t + 2.1 * phase + 1.0
+    )
+
+
+def spin_speed(t):
+    return SPIN_SPEED * (ramp(t, *SPIN_UP) - ramp(t, *SPIN_DOWN))
+
+
+def turned(t, steps=240):
+    """Degrees the blades have turned by t at their speed, summed from the start."""
+    at = np.linspace(0, t, steps)
+    speeds = spin_speed(at)
+    return float(np.sum((speeds[1:] + speeds[:-1]) / 2 * np.diff(at)))
+
+
+def spun(t):
+    """The blades' turn, brought to stop square (a whole number of quarter turns: they look
+    the same as at rest), so the still clips after it hold them where they stopped."""
+    whole = turned(BLEND_LENGTH)
+    return turned(t) * round(whole / BLADE_SYMMETRY) * BLADE_SYMMETRY / whole
+
+
+def blending(t):
+    shiver = ramp(t, *SHIVER_ON) - ramp(t, *SHIVER_OFF)
+    dial = keyed(t, DIAL)
+    level = ramp(t, *JUICE_RISE) * (1 + SLOSH * shiver * shake(t, 3.1))
+    jar_turn = (JAR_SHAKE * shiver * shake(t, 8), JAR_SHAKE * shiver * shake(t, 9.5, 1.7), 0)
+    jar_jolt = (JAR_JOLT * shiver * shake(t, 10, 0.6), JAR_JOLT * shiver * shake(t, 9, 2.4), 0)
+    lid_turn = (LID_SHAKE * shiver * shake(t, 10, 0.9), LID_SHAKE * shiver * shake(t, 8, 2.9), 0)
+    lid_hop = LID_HOP * shiver * abs(shake(t, 9, 0.3))
+    buzz = BASE_BUZZ * shiver * shake(t, 10.5, 1.1)
+    return {
+        "Base": Move(offset=(buzz, -buzz, 0)),
+        "Dial": Move(turn=(0, 0, dial)),
+        "Jar": Move(offset=jar_jolt, turn=jar_turn),
+        "Lid": Move(offset=(0, 0, lid_hop), turn=lid_turn),
+        "Blades": Move(turn=(0, 0, spun(t))),
+        "Juice": juice_at(level),
+    }
+
+
+def pouring(t):
+    tilt = keyed(t, TILT_KEYS)
+    turn = (0, -tilt, 0)
+    reach = np.asarray(REACH) * np.clip(tilt / TILT, 0, 1)
+    level = 1 - ramp(t, *POUR_OUT)
+    juice = juice_at(level)
+    if level >= EMPTY_LEVEL:
+        # The juice runs toward the spout as it drains: its surface stays where the full one
+        # was, its width the full one's.
+        juice = Move(offset=(0, 0, (1 - level) * (FULL - JAR_FLOOR)), scale=(1, 1, level))
+    return {
+        "Base": Move(offset=reach + pivoted(TILT_PIVOT, turn), turn=turn),
+        "Juice": juice,
+    }
+
+
+def clips():
+    return [
+        still("Full", Juice=juice_at(1)),
+        still("Idle", Juice=juice_at(0)),
+        Clip("Blending", BLEND_LENGTH, blending),
+        Clip("Pouring", POUR_LENGTH, pouring),
+    ]
+
+
 def build():
     root = Node("Blender")
     root.add(base()).add(jar())
+    root.clips = clips()
     return root

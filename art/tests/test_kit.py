@@ -1,11 +1,13 @@
 """Faults of the modelling kit that would show in the game: faces wound inward (the renderer
 culls them), holes in closed shapes, normals bent off their surface by a transform, liquids
-poking through their glass, and catalogue entries that contradict themselves.
+poking through their glass at any level, clips that do not play back what was posed, and
+catalogue entries that contradict themselves.
 
     python3 -m unittest discover art/tests
 """
 
 import sys
+import tempfile
 import unittest
 from pathlib import Path
 
@@ -14,9 +16,10 @@ import numpy as np
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
 
 from catalogue import catalogue, prop_ids, subject  # noqa: E402
-from kit import drinkware, shapes  # noqa: E402
+from kit import clips, drinkware, shapes  # noqa: E402
 from kit.color import hex_of, linear  # noqa: E402
 from kit.curves import catmull_rom, heart, star  # noqa: E402
+from kit.node import Node  # noqa: E402
 from kit.part import move, signed_volume, vertex_normals  # noqa: E402
 from kit.prop import Prop  # noqa: E402
 
@@ -36,6 +39,17 @@ CLOSED_SHAPES = {
     "citrus wheel": lambda: drinkware.citrus_wheel(0.1, 0.02, RED, "ffff00"),
     "rosette": lambda: drinkware.rosette((0, 0, 0), 0.05, 0.08),
 }
+
+
+PATHS = ("translation", "rotation", "scale")
+
+
+def read_floats(document, binary, index):
+    accessor = document["accessors"][index]
+    view = document["bufferViews"][accessor["bufferView"]]
+    width = {"SCALAR": 1, "VEC3": 3, "VEC4": 4}[accessor["type"]]
+    count = accessor["count"] * width
+    return np.frombuffer(binary, "<f4", count, view["byteOffset"]).reshape(-1, width)
 
 
 def open_edges(faces):
@@ -88,13 +102,62 @@ class ShapesTest(unittest.TestCase):
         path = catmull_rom(points, 3 * 10 + 1)
         np.testing.assert_allclose(path[[0, 10, 20, -1]], points, atol=1e-6)
 
-    def test_liquid_stays_inside_its_glass(self):
-        profile, wall, floor = [(0.1, 0.0), (0.11, 0.012), (0.16, 0.4)], 0.012, 0.03
-        body = drinkware.liquid(profile, wall, floor, 0.35)
-        heights = body.vertices[:, 2] + floor
-        inner = drinkware.wall_radius(profile, heights) - wall
-        self.assertTrue((np.hypot(body.vertices[:, 0], body.vertices[:, 1]) < inner).all())
+    def test_liquid_stays_inside_its_glass_at_every_level(self):
+        profile, wall, floor, top = [(0.1, 0.0), (0.11, 0.012), (0.16, 0.4)], 0.012, 0.03, 0.35
+        body = drinkware.liquid(profile, wall, floor, top)
         self.assertAlmostEqual(body.vertices[:, 2].min(), 0)
+        for level in (1.0, 0.6, 0.2, 0.02):
+            with self.subTest(level):
+                scale = np.asarray(drinkware.filled(profile, wall, floor, top, level).scale)
+                placed = body.vertices * scale
+                inner = drinkware.wall_radius(profile, placed[:, 2] + floor) - wall
+                self.assertTrue((np.hypot(placed[:, 0], placed[:, 1]) < inner).all())
+                self.assertAlmostEqual(placed[:, 2].max(), level * (top - floor))
+        empty = drinkware.filled(profile, wall, floor, top, 0)
+        self.assertLess(max(empty.scale), 0.01, "an empty glass shows no disc of liquid")
+
+
+class ClipsTest(unittest.TestCase):
+    def test_written_clips_play_back_the_posed_motion(self):
+        root = Node("Toy")
+        arm = root.add(Node("Arm", location=(0, 0, 0.4), rotation=(78, 0, 0)))
+        root.add(Node("Wheel", location=(0.2, -0.1, 0)))
+        spin = clips.Clip("Spin", 1.0, lambda t: {"Wheel": clips.Move(turn=(0, 0, 900 * t * t))})
+        wave = clips.Clip(
+            "Wave",
+            0.5,
+            lambda t: {"Arm": clips.Move(offset=(0, 0, 0.1 * t), turn=(0, 0, 40 * np.sin(9 * t)))},
+        )
+        with tempfile.TemporaryDirectory() as folder:
+            path = Path(folder) / "toy.glb"
+            nodes = [{"name": n.name} for n, _ in root.walk()]
+            for entry, (node, _) in zip(nodes, root.walk()):
+                entry["translation"], entry["rotation"], _ = map(
+                    list, clips.file_place(node, clips.Move())
+                )
+            path.write_bytes(clips.glb_bytes({"nodes": nodes, "buffers": [{"byteLength": 0}]}, b""))
+            clips.write(path, root, [spin, wave])
+            document, binary = clips.read_glb(path.read_bytes())
+        for clip, animation in zip([spin, wave], document["animations"]):
+            targets = {
+                (nodes[c["target"]["node"]]["name"], c["target"]["path"])
+                for c in animation["channels"]
+            }
+            self.assertEqual(targets, {(n, p) for n in ("Arm", "Wheel") for p in PATHS})
+            for channel in animation["channels"]:
+                name, kind = nodes[channel["target"]["node"]]["name"], channel["target"]["path"]
+                sampler = animation["samplers"][channel["sampler"]]
+                times = read_floats(document, binary, sampler["input"])[:, 0]
+                values = read_floats(document, binary, sampler["output"])
+                self.assertAlmostEqual(times[-1], clip.length, places=5)
+                node = {"Arm": arm, "Wheel": root.find("Wheel")}[name]
+                slot = PATHS.index(kind)
+                for t in clip.times:
+                    with self.subTest(clip=clip.name, node=name, path=kind, t=t):
+                        posed = clips.file_place(node, clip.pose(t).get(name, clips.Move()))
+                        played = [np.interp(t, times, column) for column in values.T]
+                        sign = np.sign(np.dot(played, posed[slot])) if kind == "rotation" else 1
+                        np.testing.assert_allclose(sign * np.array(played), posed[slot], atol=2e-3)
 
 
 class CatalogueTest(unittest.TestCase):

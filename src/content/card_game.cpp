@@ -35,6 +35,9 @@ namespace {
 using Tovima::Minigame::MiniGame1;
 
 constexpr const char* kBlender = "models/props/blender.glb";
+constexpr const char* kBlenderGraph = "data/animators/blender.json";
+// The spout faces the blender's +x: turned so, it points at the cup on its left.
+const engine::Vec3 kBlenderTurn{0, 70.7f, 0};
 // The game's interface draws over the 3D view and under the popups' layer.
 constexpr int kHudOrder = -10;
 
@@ -198,7 +201,7 @@ void BuildBurst(MiniGame1& game, engine::GameObject& hud,
 
 }  // namespace
 
-std::vector<std::string> CardGameFiles() { return {kBlender}; }
+std::vector<std::string> CardGameFiles() { return {kBlender, kBlenderGraph}; }
 
 void BuildCardGame(const Kitchen& kitchen, engine::GameObject& parent) {
   engine::GameObject& object = parent.CreateChild("MiniGame1");

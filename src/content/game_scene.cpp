@@ -7,6 +7,7 @@
 #include "content/kitchen.h"
 #include "content/levels.h"
 #include "content/prop_pool.h"
+#include "content/sprite_catalogue.h"
 #include "content/ui_kit.h"
 #include "content/win_lose_screens.h"
 #include "engine/render/camera.h"
@@ -74,8 +75,10 @@ MainPopup& BuildInterfaceSide(engine::GameObject& root) {
 
 std::vector<std::string> GameSceneFiles() {
   std::vector<std::string> files = {std::string(SkinConfig::kDataFile)};
-  for (const auto& list : {HomeScreenFiles(), HomeRoomFiles(), KitchenFiles(), PropPoolFiles(),
-                           CardGameFiles(), LevelFiles()}) {
+  // Everything a level may show is read before the first one starts, so none waits for the disk.
+  for (const auto& list :
+       {HomeScreenFiles(), HomeRoomFiles(), KitchenFiles(), PropPoolFiles(), CardGameFiles(),
+        LevelFiles(), SpriteCatalogue::Files(), SkinConfig::Load().Files()}) {
     files.insert(files.end(), list.begin(), list.end());
   }
   return files;

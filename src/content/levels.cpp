@@ -1,5 +1,6 @@
 #include "content/levels.h"
 
+#include "content/level_rules.h"
 #include "content/prop_pool.h"
 #include "engine/assets/data_node.h"
 #include "engine/assets/resources.h"
@@ -16,6 +17,7 @@ namespace {
 using Tovima::Minigame::MiniGameType;
 
 constexpr const char* kLevelsFile = "data/levels.json";
+constexpr const char* kPropCatalogue = "data/props.json";
 
 // A level's settings as its entry gives them; what an entry leaves out keeps its default.
 struct LevelEntry {
@@ -65,7 +67,9 @@ engine::GameObject& BuildLevels(engine::GameObject& parent) {
   fallback.AddComponent<LevelConfig>().RandomItem = true;
   levels.LevelDefault = fallback;
 
+  const engine::DataNode catalogue = engine::DataNode::Load(kPropCatalogue);
   for (const engine::DataNode& entry : engine::DataNode::Load(kLevelsFile)["levels"].Array()) {
+    CheckLevel(entry, catalogue);
     RegisterLevel(entry);
   }
   return object;

@@ -1,5 +1,6 @@
 #include "content/prop_pool.h"
 
+#include "engine/animation/animator.h"
 #include "engine/animation/mesh_bounds.h"
 #include "engine/animation/model_instance.h"
 #include "engine/assets/data_node.h"
@@ -24,6 +25,7 @@ using Tovima::Assets::GameAssets;
 
 constexpr const char* kCatalogue = "data/props.json";
 constexpr const char* kCupId = "cup";
+constexpr const char* kCupGraph = "data/animators/cup.json";
 // A card picture is shown about this size on the card bar.
 const engine::Vec2 kIconSize{200, 200};
 
@@ -104,6 +106,8 @@ void AddFruit(GameAssets& pool, engine::GameObject& shelf, const engine::DataNod
 
 void AddCup(GameAssets& pool, engine::GameObject& shelf, const engine::DataNode& prop) {
   engine::GameObject& cup = ModelTemplate(shelf, prop);
+  cup.Child(0).AddComponent<engine::Animator>().SetController(
+      engine::AnimatorController::Load(kCupGraph));
   auto& animation = cup.AddComponent<CupAnimation>();
   if (engine::GameObject* liquid = cup.FindDescendant("Liquid")) {
     animation.juices = liquid->GetComponent<engine::MeshRenderer>();
@@ -121,9 +125,10 @@ void AddCup(GameAssets& pool, engine::GameObject& shelf, const engine::DataNode&
 }  // namespace
 
 std::vector<std::string> PropPoolFiles() {
-  std::vector<std::string> files = {kCatalogue};
+  std::vector<std::string> files = {kCatalogue, kCupGraph};
   for (const engine::DataNode& prop : engine::DataNode::Load(kCatalogue)["props"].Array()) {
     files.push_back(prop.String("model"));
+    files.push_back(prop.String("icon"));
   }
   return files;
 }

@@ -28,10 +28,21 @@ std::map<std::string, engine::Sprite, std::less<>> Load() {
   return sprites;
 }
 
+const std::map<std::string, engine::Sprite, std::less<>>& Sprites() {
+  static const auto sprites = Load();
+  return sprites;
+}
+
 }  // namespace
 
+std::vector<std::string> SpriteCatalogue::Files() {
+  std::vector<std::string> files;
+  for (const auto& [path, sprite] : Sprites()) files.push_back(path);
+  return files;
+}
+
 engine::Sprite SpriteCatalogue::Get(std::string_view path) {
-  static const auto sprites = Load();
+  const auto& sprites = Sprites();
   const auto found = sprites.find(path);
   if (found != sprites.end()) return found->second;
   engine::log::Warn("{} is not listed in {}", path, kCatalogue);

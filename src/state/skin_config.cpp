@@ -4,6 +4,7 @@
 #include "state/game_base.h"
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -119,4 +120,17 @@ bool SkinConfig::SkinUnlock() const {
 
 void SkinConfig::Reset() const {
   if (const SkinData* skin = SkinDefault()) skin->SetIsUnlocked(true);
+}
+
+std::vector<std::string> SkinConfig::Files() const {
+  std::set<std::string> files;
+  for (const auto* list : {&SkinDatas, &MaleSkinDatas}) {
+    for (const SkinData& skin : *list) {
+      for (const std::string* file :
+           {&skin.icon, &skin.image, &skin.texture, &skin.textureHot, &skin.textureIceCream}) {
+        if (!file->empty()) files.insert(*file);
+      }
+    }
+  }
+  return {files.begin(), files.end()};
 }

@@ -42,6 +42,8 @@ class SkinConfig {
   // Some skin from list position 2 on is locked and costs no more than the balance, whatever
   // its type: the badge of the home screen.
   bool HasNoti() const;
+  // Every picture and texture the skins name, once each, for a scene to read ahead.
+  std::vector<std::string> Files() const;
   // Unlocks every girl's skin; the boy's stay as they are.
   void UnlockAllSkins() const;
   // The locked coin skins, in catalogue order.

@@ -1,5 +1,6 @@
 // The content check: every data file parses, and every picture, clip and model it names is
 // there. A bad entry is named by file and field.
+#include "content/level_rules.h"
 #include "engine/assets/asset_paths.h"
 #include "engine/assets/data_node.h"
 #include "engine/core/errors.h"
@@ -89,3 +90,45 @@ TEST(ContentCheck, EmojiListsServeABurstAndTheMeter) {
 }
 
 }  // namespace
+
+TEST(ContentCheck, EveryLevelCanBePlayedToItsEnd) {
+  const engine::DataNode catalogue = engine::DataNode::Load("data/props.json");
+  for (const engine::DataNode& level :
+       engine::DataNode::Load("data/levels.json")["levels"].Array()) {
+    EXPECT_NO_THROW(content::CheckLevel(level, catalogue)) << level.Path();
+  }
+}
+
+TEST(ContentCheck, LevelsThatWouldHangOrCrashTheirGameAreRefused) {
+  struct Case {
+    const char* entry;
+    const char* field;  // the field the refusal names
+  };
+  const Case cases[] = {
+      {R"({"level": 1, "miniGameType": "Juggling"})", "miniGameType"},
+      {R"({"level": 0, "miniGameType": "LeftOrRight1", "randomItem": true})", "level"},
+      // Three turns of two need six cards.
+      {R"({"level": 1, "miniGameType": "LeftOrRight1",
+           "allItem": ["apple", "kiwi", "pear", "sock", "fish"]})",
+       ""},
+      {R"({"level": 2, "miniGameType": "YesOrNo1", "allItem": ["cola"]})", ""},
+      // A juice cannot be thrown into the blender, and the turn would wait for ever.
+      {R"({"level": 1, "miniGameType": "LeftOrRight2",
+           "allItem": ["apple", "kiwi", "pear", "cola", "fish", "sock"]})",
+       "allItem[3]"},
+      {R"({"level": 1, "miniGameType": "LeftOrRight1",
+           "allItem": ["apple", "kiwi", "pear", "unicorn", "fish", "sock"]})",
+       "allItem[3]"},
+  };
+  const engine::DataNode catalogue = engine::DataNode::Load("data/props.json");
+  for (const Case& each : cases) {
+    const engine::DataNode entry = engine::DataNode::Parse(each.entry, "data/levels.json");
+    try {
+      content::CheckLevel(entry, catalogue);
+      ADD_FAILURE() << "accepted " << each.entry;
+    } catch (const engine::AssetError& refused) {
+      EXPECT_EQ(refused.File(), "data/levels.json");
+      EXPECT_EQ(refused.Field(), each.field) << each.entry;
+    }
+  }
+}

@@ -78,9 +78,9 @@ TEST(Startup, ABrokenCatalogueStopsTheGameWithTheFileAndTheField) {
   engine::SetAssetRoot(assets);
   const auto data = NewFolder("broken-data");
   {
-    Driver driver(WithData(data), false);
-    driver.Launch();
     try {
+      Driver driver(WithData(data), false);
+      driver.Launch();
       driver.RunSeconds(3);
       ADD_FAILURE() << "the broken catalogue went unnoticed";
     } catch (const engine::AssetError& error) {

@@ -3,9 +3,11 @@
 #include "engine/host/viewport.h"
 
 #include "content/game_runtime.h"
+#include "engine/assets/file_cache.h"
 #include "engine/audio/played_sounds.h"
 #include "engine/host/host.h"
 #include "engine/input/input.h"
+#include "engine/render/gl.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "engine/storage/pref_store.h"
@@ -131,7 +133,23 @@ void Driver::Set(const std::string& key, const std::string& value) {
 void Driver::Launch() { runtime_->Start(); }
 
 void Driver::RunFrames(int frames) {
-  for (int i = 0; i < frames; ++i) runtime_->Tick(static_cast<float>(FrameSeconds()));
+  for (int i = 0; i < frames; ++i) Frame();
+}
+
+void Driver::Frame() {
+  if (!measuring_) {
+    runtime_->Tick(static_cast<float>(FrameSeconds()));
+    return;
+  }
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
+  runtime_->Tick(static_cast<float>(FrameSeconds()));
+  Draw();
+  renderer_->Finish();  // waits for the frame to be drawn
+  frame_ms_.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+  const auto stats = renderer_->LastFrame();
+  measured_.draws = std::max(measured_.draws, stats.draw_calls);
+  measured_.triangles = std::max(measured_.triangles, stats.triangles);
 }
 
 void Driver::RunSeconds(double seconds) {
@@ -249,26 +267,32 @@ void Driver::Shot(const std::filesystem::path& file) {
 }
 
 BenchResult Driver::Bench(double seconds) {
-  using Clock = std::chrono::steady_clock;
-  std::vector<double> times;
-  BenchResult result;
-  const int frames = static_cast<int>(std::lround(seconds * fps_));
-  for (int i = 0; i < frames; ++i) {
-    const auto start = Clock::now();
-    runtime_->Tick(static_cast<float>(FrameSeconds()));
-    Draw();
-    renderer_->Finish();  // waits for the frame to be drawn
-    times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-    const auto stats = renderer_->LastFrame();
-    result.draws = std::max(result.draws, stats.draw_calls);
-    result.triangles = std::max(result.triangles, stats.triangles);
-  }
-  if (times.empty()) return result;
+  StartMeasuring();
+  RunSeconds(seconds);
+  return StopMeasuring();
+}
+
+void Driver::StartMeasuring() {
+  if (!renderer_) throw std::logic_error("measuring frames needs a graphics context");
+  measuring_ = true;
+  frame_ms_.clear();
+  measured_ = {};
+  measured_.files_read = engine::FilesRead();
+  measured_.shaders_compiled = engine::gl::ShadersCompiled();
+}
+
+BenchResult Driver::StopMeasuring() {
+  measuring_ = false;
+  BenchResult result = measured_;
+  result.files_read = engine::FilesRead() - measured_.files_read;
+  result.shaders_compiled = engine::gl::ShadersCompiled() - measured_.shaders_compiled;
+  if (frame_ms_.empty()) return result;
+  std::vector<double> times = frame_ms_;
   std::sort(times.begin(), times.end());
   const auto at = [&times](double share) {
     return times[std::min(times.size() - 1, static_cast<size_t>(share * times.size()))];
   };
-  result.frames = frames;
+  result.frames = static_cast<int>(times.size());
   result.p50_ms = at(0.5);
   result.p99_ms = at(0.99);
   result.max_ms = times.back();

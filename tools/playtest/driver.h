@@ -37,6 +37,9 @@ struct BenchResult {
   double max_ms = 0;
   int draws = 0;
   long long triangles = 0;
+  // Read from the disk and compiled while it ran: a level reads and compiles nothing.
+  long long files_read = 0;
+  int shaders_compiled = 0;
 };
 
 class Driver {
@@ -76,12 +79,17 @@ class Driver {
 
   void Shot(const std::filesystem::path& file);
   BenchResult Bench(double seconds);
+  // From StartMeasuring on, every frame that runs is drawn to completion and timed, whatever
+  // drives it (waits, taps, a bot); StopMeasuring answers the frames since.
+  void StartMeasuring();
+  BenchResult StopMeasuring();
 
   content::GameRuntime& Runtime() const { return *runtime_; }
   const std::filesystem::path& DataFolder() const { return data_folder_; }
 
  private:
   void Draw();
+  void Frame();
   engine::Vec2 ToPixels(engine::Vec2 fraction) const;
 
   int fps_;
@@ -92,6 +100,9 @@ class Driver {
   std::unique_ptr<engine::Renderer> renderer_;
   std::unique_ptr<content::GameRuntime> runtime_;
   std::vector<std::pair<double, std::string>> sounds_;
+  bool measuring_ = false;
+  std::vector<double> frame_ms_;
+  BenchResult measured_;
   int sound_listener_ = -1;
 };
 

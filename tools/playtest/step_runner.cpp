@@ -43,9 +43,14 @@ std::string StepRunner::Run(const Step& step) {
     driver_.Shot(step.rest);
   } else if (step.verb == "bench") {
     const BenchResult result = driver_.Bench(number(0));
-    out_ << nlohmann::json{{"frames", result.frames}, {"p50_ms", result.p50_ms},
-                           {"p99_ms", result.p99_ms}, {"max_ms", result.max_ms},
-                           {"draws", result.draws},   {"triangles", result.triangles}}
+    out_ << nlohmann::json{{"frames", result.frames},
+                           {"p50_ms", result.p50_ms},
+                           {"p99_ms", result.p99_ms},
+                           {"max_ms", result.max_ms},
+                           {"draws", result.draws},
+                           {"triangles", result.triangles},
+                           {"files_read", result.files_read},
+                           {"shaders_compiled", result.shaders_compiled}}
                 .dump()
          << std::endl;
   } else if (step.verb == "state") {

@@ -2,10 +2,9 @@
 
 #include "engine/assets/asset_paths.h"
 #include "engine/assets/data_json.h"
+#include "engine/assets/file_cache.h"
 #include "engine/core/errors.h"
 
-#include <fstream>
-#include <iterator>
 #include <limits>
 
 namespace engine {
@@ -19,9 +18,12 @@ std::string FieldPath(const std::string& parent, std::string_view field) {
 }  // namespace
 
 DataNode DataNode::Load(std::string_view relative) {
-  std::ifstream file(AssetPath(relative), std::ios::binary);
-  if (!file) throw AssetError(std::string(relative), "", "cannot be read");
-  const std::string text(std::istreambuf_iterator<char>(file), {});
+  std::string text;
+  try {
+    text = ReadFileBytes(AssetPath(relative));
+  } catch (const AssetError&) {
+    throw AssetError(std::string(relative), "", "cannot be read");
+  }
   return Parse(text, relative);
 }
 

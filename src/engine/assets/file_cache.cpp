@@ -3,6 +3,7 @@
 #include "engine/assets/asset_paths.h"
 #include "engine/core/errors.h"
 
+#include <atomic>
 #include <fstream>
 #include <sstream>
 
@@ -18,7 +19,15 @@ void FileCache::SetDecoder(const std::string& extension, Decoder decoder) {
   decoders_[extension] = std::move(decoder);
 }
 
+namespace {
+std::atomic<long long> files_read{0};
+}  // namespace
+
+long long FilesRead() { return files_read.load(); }
+void CountFileRead() { ++files_read; }
+
 std::string ReadFileBytes(const std::filesystem::path& path) {
+  CountFileRead();
   std::ifstream file(path, std::ios::binary);
   if (!file) throw AssetError(path.string(), "", "cannot be read");
   std::ostringstream bytes;

@@ -48,4 +48,10 @@ class FileCache {
 // The whole of a file, or an AssetError naming it.
 std::string ReadFileBytes(const std::filesystem::path& path);
 
+// How many files have been read from the disk so far, by any loader and on any thread: a level
+// that reads none while it plays never waits for the disk. Loaders that read through a library
+// of their own count their reads with CountFileRead.
+long long FilesRead();
+void CountFileRead();
+
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/audio/audio_clip.h"
 
 #include "engine/assets/asset_paths.h"
+#include "engine/assets/file_cache.h"
 #include "engine/audio/audio_clip_samples.h"
 #include "engine/audio/audio_output.h"
 #include "engine/audio/mixer_channels.h"
@@ -49,6 +50,7 @@ std::shared_ptr<const AudioClip::Samples> Decode(const std::filesystem::path& fi
     throw AssetError(file.string(), "", "no such sound file");
   }
   auto samples = std::make_shared<AudioClip::Samples>();
+  CountFileRead();
   if (!audio_detail::MixerOpen()) {
     CheckSoundHeader(file);
     return samples;

@@ -23,7 +23,10 @@ std::string InfoLog(GLuint object, bool is_program) {
   return text.data();
 }
 
+int shaders_compiled = 0;
+
 GLuint Compile(const char* name, GLenum stage, const char* source) {
+  ++shaders_compiled;
   const GLuint shader = glCreateShader(stage);
   glShaderSource(shader, 1, &source, nullptr);
   glCompileShader(shader);
@@ -38,6 +41,8 @@ GLuint Compile(const char* name, GLenum stage, const char* source) {
 }
 
 }  // namespace
+
+int ShadersCompiled() { return shaders_compiled; }
 
 Buffer MakeBuffer() {
   GLuint name = 0;

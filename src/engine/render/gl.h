@@ -60,6 +60,10 @@ enum class TextureSpace { Srgb, Plain };
 // A texture with mipmaps from RGBA pixels in rows from the top.
 Texture MakeTexture(int width, int height, const void* rgba, TextureSpace space, bool repeat);
 
+// How many shader stages have been compiled so far: drawing that compiles none never stalls on
+// the driver's compiler.
+int ShadersCompiled();
+
 // Compiles and links a program; throws std::runtime_error with the compiler's log.
 Program MakeProgram(const char* name, const char* vertex_source, const char* fragment_source);
 

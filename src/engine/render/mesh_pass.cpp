@@ -121,7 +121,7 @@ void MeshPass::Gather(const SceneView& view) {
     renderer->BeforeDraw();
     if (!renderer->mesh) continue;
     GpuMesh& gpu = Upload(renderer->mesh);
-    if (!gpu.valid) continue;
+    if (!gpu.valid || OutOfView(*renderer, gpu, view)) continue;
     const Gathered item{renderer, &gpu, view.Depth(renderer->GetTransform().Position()),
                         SkinsOnGpu(*renderer, gpu)};
     (IsTranslucent(*renderer, gpu.translucent) ? translucent_ : opaque_).push_back(item);
@@ -129,6 +129,14 @@ void MeshPass::Gather(const SceneView& view) {
   // Far to near, each over what lies behind it.
   std::stable_sort(translucent_.begin(), translucent_.end(),
                    [](const Gathered& a, const Gathered& b) { return a.depth > b.depth; });
+}
+
+bool MeshPass::OutOfView(const MeshRenderer& renderer, const GpuMesh& gpu,
+                         const SceneView& view) const {
+  // A mesh that bones bend or morphs reshape may leave its rest box; those are the few
+  // characters, drawn whenever they are shown.
+  if (gpu.has_joints || renderer.mesh->revision != 0) return false;
+  return !view.MayShow(renderer.GetTransform().LocalToWorld(), gpu.bounds_min, gpu.bounds_max);
 }
 
 bool MeshPass::SkinsOnGpu(const MeshRenderer& renderer, GpuMesh& gpu) const {
@@ -277,6 +285,11 @@ MeshPass::GpuMesh MeshPass::Build(const std::shared_ptr<const Mesh>& mesh) {
   const GLenum shape_usage = mesh->revision != 0 ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
   AttachAttribute(shaders::kPosition, mesh->positions, gpu.buffers, shape_usage);
   AttachAttribute(shaders::kNormal, mesh->normals, gpu.buffers, shape_usage);
+  for (size_t i = 0; i < mesh->positions.size(); ++i) {
+    const Vec3& at = mesh->positions[i];
+    gpu.bounds_min = i == 0 ? at : glm::min(gpu.bounds_min, at);
+    gpu.bounds_max = i == 0 ? at : glm::max(gpu.bounds_max, at);
+  }
   gpu.has_colors = !mesh->colors.empty();
   gpu.has_uvs = !mesh->uvs.empty();
   gpu.has_surfaces = !mesh->surfaces.empty();

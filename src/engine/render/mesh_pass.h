@@ -58,6 +58,8 @@ class MeshPass {
     bool translucent = false;
     bool valid = false;
     std::uint64_t revision = 0;  // of the mesh when its shape was last sent
+    Vec3 bounds_min{0, 0, 0};    // of its positions, in its object's space
+    Vec3 bounds_max{0, 0, 0};
   };
 
   // The scene program or its skinned variant, with its uniforms' places.
@@ -82,6 +84,8 @@ class MeshPass {
   // Makes the scene program current with the view's and the light's uniforms.
   void Begin(const SceneView& view, const Lighting& lighting);
   // Whether the renderer's joints bend this mesh on the GPU.
+  // Whether a mesh of fixed shape lies wholly outside the view, so it need not be drawn.
+  bool OutOfView(const MeshRenderer& renderer, const GpuMesh& gpu, const SceneView& view) const;
   bool SkinsOnGpu(const MeshRenderer& renderer, GpuMesh& gpu) const;
 
   struct Gathered {

@@ -25,6 +25,9 @@ struct SceneView {
 
   // Whether the camera takes the object's layer.
   bool Sees(const GameObject& object) const;
+  // Whether any of a box in an object's space (placed by `model`) can lie in the picture: false
+  // only when all its corners lie beyond one side of the view.
+  bool MayShow(const Mat4& model, const Vec3& min, const Vec3& max) const;
   // How far ahead of the eye a point lies, along the view: larger is farther.
   float Depth(const Vec3& world) const { return glm::dot(world - eye, forward); }
 };

@@ -1,0 +1,105 @@
+// The blender and the cup as the juice minigame plays them: each animator graph loads with every
+// clip found in its model, the model carries the nodes the game reaches for, and the game's
+// triggers, played on its timeline, leave the liquid where the scene needs it (full by the time
+// the fruit vanishes, empty once poured or drunk).
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
+#include "engine/animation/model.h"
+#include "engine/assets/model_loader.h"
+#include "engine/scene/world.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr float kFrame = 1.0f / 30;
+constexpr float kLevelTolerance = 0.05f;
+
+// A trigger the game sets (none: time just passes), how long after it the check comes, and
+// the state and liquid level (its node's height scale) the scene expects then.
+struct Step {
+  const char* trigger;
+  float seconds;
+  const char* state;
+  float level;
+};
+
+struct AnimatedProp {
+  const char* graph;
+  const char* model;
+  const char* liquid;
+  std::vector<std::string> nodes;  // the nodes the game reaches for, and those the clips move
+  std::vector<Step> timeline;
+};
+
+const AnimatedProp kProps[] = {
+    {"data/animators/blender.json",
+     "models/props/blender.glb",
+     "Juice",
+     {"Base", "Dial", "Jar", "Juice", "Blades", "Lid", "Mouth", "Spout"},
+     {{nullptr, 0.5f, "Idle", 0},
+      {"Blending", 1.0f, "Blending", 1},  // the fruit thrown in vanishes now
+      {nullptr, 1.5f, "Full", 1},         // and waits for the pour
+      {"Pouring", 1.3f, "Pouring", 1},    // the stream starts
+      {nullptr, 2.5f, "Idle", 0}}},
+    {"data/animators/cup.json",
+     "models/props/cup.glb",
+     "Liquid",
+     {"Glass", "Liquid"},
+     {{nullptr, 0.5f, "Idle", 0},
+      {"TakeJuice", 1.7f, "Full", 1},
+      {"DropJuice", 2.2f, "Idle", 0}}},  // the cup is taken away now
+};
+
+TEST(PropsAnimation, GraphsFindTheirClipsAndModelsTheirNodes) {
+  for (const AnimatedProp& prop : kProps) {
+    std::shared_ptr<const engine::AnimatorController> graph;
+    ASSERT_NO_THROW(graph = engine::AnimatorController::Load(prop.graph)) << prop.graph;
+    for (const engine::AnimatorState& state : graph->layers.at(0).states) {
+      ASSERT_TRUE(state.clip) << prop.graph << ": " << state.name;
+      EXPECT_GT(state.clip->duration, 0) << prop.graph << ": " << state.name;
+    }
+    for (const Step& step : prop.timeline) {
+      if (!step.trigger) continue;
+      const int parameter = graph->FindParameter(step.trigger);
+      ASSERT_GE(parameter, 0) << prop.graph << " lacks " << step.trigger;
+      EXPECT_EQ(graph->parameters[static_cast<size_t>(parameter)].type,
+                engine::ParameterType::Trigger)
+          << prop.graph << ": " << step.trigger;
+    }
+    const auto model = engine::LoadModel(prop.model);
+    for (const std::string& node : prop.nodes) {
+      EXPECT_GE(model->FindNode(node), 0) << prop.model << " has no node " << node;
+    }
+  }
+}
+
+TEST(PropsAnimation, TheGamesTimelineFillsAndEmptiesTheLiquid) {
+  for (const AnimatedProp& prop : kProps) {
+    engine::World world;
+    engine::Animator* animator = nullptr;
+    engine::GameObject& root = world.Spawn("Prop", nullptr, [&](engine::GameObject& object) {
+      for (const std::string& node : prop.nodes) object.CreateChild(node);
+      animator = &object.AddComponent<engine::Animator>();
+      animator->SetController(engine::AnimatorController::Load(prop.graph));
+    });
+    const engine::GameObject* liquid = root.Find(prop.liquid);
+    ASSERT_NE(liquid, nullptr) << prop.liquid;
+    float clock = 0;
+    for (const Step& step : prop.timeline) {
+      if (step.trigger) animator->SetTrigger(step.trigger);
+      for (float passed = 0; passed < step.seconds - kFrame / 2; passed += kFrame) {
+        world.Tick(kFrame);
+      }
+      clock += step.seconds;
+      const std::string at = std::string(prop.graph) + " at " + std::to_string(clock) + " s";
+      EXPECT_EQ(animator->CurrentState().name, step.state) << at;
+      EXPECT_NEAR(liquid->GetTransform().LocalScale().y, step.level, kLevelTolerance) << at;
+    }
+  }
+}
+
+}  // namespace
