@@ -136,7 +136,9 @@ def play(graph, who):
     g.then("RightChoice", "BlindIdle")
     g.then("LeftChoice", "BlindIdle")
     g.go(blind, "Blindfold_to_Idle", ["Blindfold_to_Idle"], duration=QUICK)
-    g.then("Blindfold_to_Idle", "Idle")
+    # The band only ever comes off at the table, so she stays in its waiting pose: the home
+    # idle would take the outfit twirl that has been asked for all along and turn her round.
+    g.then("Blindfold_to_Idle", "MiniGame1Idle")
     # Sighted, the trigger only settles whoever has it back to rest.
     g.go(rests, "Idle", ["Blindfold_to_Idle"], duration=SLOW)
 
@@ -162,8 +164,16 @@ def play(graph, who):
         g.state("Choice2", "hold_two")
         g.go(rests + ["Happy", "SadWhenChoice"], "HoldOne", ["Choice"], duration=SLOW)
         g.go("*", "Choice2", ["Choice2"], duration=SLOW)
-    choosing = ["Choice", "Offer", "LookLeft", "LookRight"] if who == "girl" else [
-        "HoldOne", "Choice2"]
+        # Her pick comes while the fruits are still up: he reacts holding them, then, told
+        # the round is over, puts his hands down into the waiting pose at the table.
+        holding = ["HoldOne", "Choice2"]
+        for trigger, (state, clip) in {"Happy": ("HoldHappy", "hold_happy"),
+                                       "SadWhenChoice": ("HoldSad", "hold_sad")}.items():
+            g.state(state, clip, loop=False)
+            g.go(holding, state, [trigger], duration=QUICK)
+            g.go(state, "MiniGame1NIdle", ["Blindfold_to_Idle"], exit_time=1.0, duration=SLOW)
+            g.then(state, "MiniGame1NIdle", SLOW)
+    choosing = ["Choice", "Offer", "LookLeft", "LookRight"] if who == "girl" else []
     open_states = rests + choosing + ["Refuse"]
     for state in ("Happy", "SadWhenChoice"):
         g.go(open_states, state, [state], duration=QUICK)

@@ -72,12 +72,14 @@ PLANE_RISE = PLANE_SIZE[2] + PLANE_SUNK
 PLANE_DEPTH = 0.62
 
 # The table's places. The blender stands a little behind the middle, where the close look at
-# the food finds it; the cup to its left and the fruit board to its right, nearer the front.
+# the food finds it; the fruit board to its right, nearer the front. The cup stands left of the
+# blender where the girl's drink reaches for it: 0.95 in front of her and 0.3 to her right (her
+# right is the screen's left), just clear of the rising screen behind it.
 SPOTS = {
     "AnchorGirl": (-0.9, 1.35, 0.0),
     "AnchorBoy": (0.85, 1.4, 0.0),
     "BlenderSpot": (0.0, 0.2, TABLE_TOP),
-    "CupSpot": (-1.0, -0.15, TABLE_TOP),
+    "CupSpot": (-1.2, 0.38, TABLE_TOP),
     "CardTable": (1.2, -0.35, TABLE_TOP + 0.06),
     "TrayLeft": (-2.05, 0.05, TABLE_TOP),
     "TrayRight": (2.05, 0.05, TABLE_TOP),

@@ -1,7 +1,8 @@
 """Clips of the blindfold games: tying it on, waiting blind, pointing to a side by guess,
 taking it off; and the partner who holds the fruits up, offers the trays and glances."""
 
-from figure.acting.poses import (CLASP, DOWN, EYES, HIP, HOLD_UP, OFFER, POINT, RUB, TIE)
+from figure.acting.poses import (CLASP, DOWN, EYES, FAR_FRUIT, FRUIT_LOW, FRUIT_UP, HIP,
+                                 NEAR_FRUIT, OFFER, RUB, TIE, UNVEILED, WIND_UP)
 from figure.motion import ClipSpec, pose
 
 BLIND = 1.0
@@ -37,36 +38,44 @@ def blind_idle():
     ], loop=True, blink=False)
 
 
-def blind_point(side):
-    """Right! or Left!: a guess, the arm of that side thrown out; the voice comes 0.8 s in."""
-    arm = f"arm.{side}"
-    other = "arm.R" if side == "L" else "arm.L"
-    s = 1 if side == "L" else -1
-    return ClipSpec("blind_point_" + ("left" if side == "L" else "right"), 2.3, [
+def blind_point(hand):
+    """Right! or Left!: a blind guess at one of the partner's hands, which stand up to her left
+    (his right hand nearer, his left beyond it). Her left arm goes out toward the fruit she
+    takes: up to the near one, or, leaning right over, across him at the far one. The voice
+    comes 0.8 s in and the fruit leaves his hand 2 s in."""
+    near = hand == "R"
+    name = "blind_point_" + ("right" if near else "left")
+    reach = NEAR_FRUIT if near else FAR_FRUIT
+    lean = 0.6 if near else 1.2
+    return ClipSpec(name, 2.3, [
         (0.0, pose(arm=CLASP, blind=BLIND, face={"Smile": 0.8})),
-        (0.3, pose(**{arm: HOLD_UP, other: CLASP}, chest=(-8, 0, -s * 6), head=(-8, 0, -s * 10),
-                   hips=(0, 0, -0.08), blind=BLIND, face={"Mischief": 0.6}, stop=True)),
-        (0.65, pose(**{arm: POINT, other: HIP}, chest=(6, s * 4, s * 14), head=(-6, s * 6, s * 24),
-                    pelvis=(0, s * 3, s * 6), hips=(s * 0.05, 0, -0.03), blind=BLIND,
-                    face={"Smile": 1, "Talk": 0.3})),
-        (0.85, pose(chest=(8, s * 5, s * 18), head=(-8, s * 8, s * 28),
+        (0.3, pose(**{"arm.L": WIND_UP, "arm.R": CLASP}, chest=(-6, -3, -8), head=(-8, -2, -6),
+                   hips=(-0.03, 0, -0.07), blind=BLIND, face={"Mischief": 0.7}, stop=True)),
+        (0.65, pose(**{"arm.L": reach, "arm.R": HIP}, chest=(-4, lean * 12, lean * 16),
+                    head=(-8, lean * 8, lean * 22), pelvis=(0, lean * 4, lean * 8),
+                    hips=(lean * 0.12, 0, -0.04), blind=BLIND, face={"Smile": 1, "Talk": 0.3})),
+        (0.85, pose(chest=(-6, lean * 14, lean * 20), head=(-10, lean * 10, lean * 26),
                     face={"Smile": 1, "Talk": 0.8})),
-        (1.15, pose(**{arm: POINT}, chest=(6, s * 4, s * 15), face={"Laugh": 0.6, "Talk": 0.3})),
-        (1.6, pose(**{arm: POINT}, head=(-6, s * 5, s * 22), face={"Smile": 1}, stop=True)),
+        (1.2, pose(**{"arm.L": reach}, chest=(-4, lean * 12, lean * 17),
+                   face={"Laugh": 0.6, "Talk": 0.3})),
+        (1.75, pose(**{"arm.L": reach}, head=(-8, lean * 8, lean * 20), face={"Smile": 1},
+                    stop=True)),
         (2.3, pose(arm=CLASP, chest=(0, 0, 0), head=(0, 0, 0), pelvis=(0, 0, 0),
                    hips=(0, 0, -0.025), blind=BLIND, face={"Smile": 0.8})),
     ], blink=False)
 
 
 def from_blind():
-    """Hands to the band, off it comes, a blink at the light and a grin."""
+    """Hands to the band, off it comes, a blink at the light and a grin, ending in the table's
+    waiting pose."""
     return ClipSpec("from_blind", 1.3, [
         (0.0, pose(arm=CLASP, blind=BLIND, face={"Smile": 0.6})),
         (0.3, pose(arm=EYES, head=(8, 0, 0), blind=BLIND)),
         (0.45, pose(arm=TIE, head=(-10, 0, 0), chest=(-6, 0, 0), blind=0.0,
                     face={"Blink": 1}, stop=True)),
-        (0.8, pose(arm=OFFER, head=(-4, 0, 0), chest=(-2, 0, 0), face={"Surprised": 0.7})),
-        (1.3, pose(arm=DOWN, head=(0, 0, 0), chest=(0, 0, 0), face={"Smile": 0.8})),
+        (0.8, pose(arm=UNVEILED, head=(-4, 0, 0), chest=(-2, 0, 0), face={"Surprised": 0.7})),
+        (1.3, pose(arm=CLASP, head=(-2, 2, 6), chest=(8, 0, 3), hips=(0.02, 0, -0.04),
+                   face={"Smile": 0.8})),
     ])
 
 
@@ -83,23 +92,61 @@ def partner_idle():
 
 
 def hold_one():
-    """One fruit held up at the left hand, the other hand on the hip."""
+    """The first pick shown up beside the face in the right hand (where the game puts it), the
+    other hand on the hip: look what I've got."""
     return ClipSpec("hold_one", 3.0, [
-        (0.0, pose(**{"arm.L": HOLD_UP, "arm.R": HIP}, chest=(-3, -3, 6), head=(-4, 3, 8),
+        (0.0, pose(**{"arm.R": FRUIT_UP, "arm.L": HIP}, chest=(-3, 3, -6), head=(-4, -3, -10),
                    face={"Mischief": 1})),
-        (1.5, pose(**{"arm.L": HOLD_UP, "arm.R": HIP}, chest=(-2, -1, 3), head=(-2, -3, 0),
+        (1.5, pose(**{"arm.R": FRUIT_UP, "arm.L": HIP}, chest=(-2, 1, -2), head=(-2, 3, 2),
                    hips=(0, 0, -0.05), face={"Smile": 1})),
     ], loop=True)
 
 
 def hold_two():
-    """Both fruits held up, swaying: which one?"""
+    """Both fruits held up beside the face, swaying from one to the other: which one?"""
     return ClipSpec("hold_two", 3.0, [
-        (0.0, pose(arm=HOLD_UP, chest=(-3, 4, 6), head=(-4, 6, 12), pelvis=(0, 3, 0),
-                   hips=(0.04, 0, -0.03), face={"Mischief": 1})),
-        (1.5, pose(arm=HOLD_UP, chest=(-3, -4, -6), head=(-4, -6, -12), pelvis=(0, -3, 0),
-                   hips=(-0.04, 0, -0.03), face={"Mischief": 0.8, "Talk": 0.3})),
+        (0.0, pose(arm=FRUIT_UP, chest=(-3, 3, 4), head=(-4, 6, 12), pelvis=(0, 2, 0),
+                   hips=(0.025, 0, -0.03), face={"Mischief": 1})),
+        (1.5, pose(arm=FRUIT_UP, chest=(-3, -3, -4), head=(-4, -6, -12), pelvis=(0, -2, 0),
+                   hips=(-0.025, 0, -0.03), face={"Mischief": 0.8, "Talk": 0.3})),
     ], loop=True)
+
+
+def hold_happy():
+    """She took the bad one: a gleeful bounce with the fruits still up, then the hands come
+    down, rubbing, into the waiting pose (the fruit left in his hand goes 1 s in)."""
+    return ClipSpec("hold_happy", 2.0, [
+        (0.0, pose(arm=FRUIT_UP, chest=(-3, 0, 0), head=(-4, 0, 0), face={"Mischief": 1})),
+        (0.15, pose(arm=FRUIT_LOW, hips=(0, 0.03, -0.12), chest=(10, 0, 0), head=(6, 0, 0),
+                    face={"Laugh": 0.8}, stop=True)),
+        (0.42, pose(arm=FRUIT_UP, root=(0, 0, 0.22), hips=(0, 0, 0.02), chest=(-10, 0, 4),
+                    head=(-14, 4, 10), face={"Laugh": 1})),
+        (0.68, pose(root=(0, 0, 0), hips=(0, 0.02, -0.1), chest=(6, 0, -4), head=(0, -4, -8),
+                    face={"Laugh": 1})),
+        (1.0, pose(arm=FRUIT_UP, hips=(0, 0, -0.03), chest=(-4, 0, 3), head=(-8, 3, 8),
+                   face={"Laugh": 0.8}, stop=True)),
+        (1.55, pose(arm=RUB, chest=(6, 0, 4), head=(4, 4, 10), hips=(0.02, 0, -0.04),
+                    face={"Mischief": 1})),
+        (2.0, pose(arm=RUB, chest=(6, 0, 4), head=(4, 4, 10), hips=(0.03, 0, -0.04),
+                   face={"Mischief": 1})),
+    ])
+
+
+def hold_sad():
+    """She took the good one: the shoulders fall and the held fruit sinks, a sigh, then the
+    hands come down together into the waiting pose."""
+    return ClipSpec("hold_sad", 2.2, [
+        (0.0, pose(arm=FRUIT_UP, chest=(-3, 0, 0), head=(-4, 0, 0), face={"Mischief": 0.6})),
+        (0.2, pose(arm=FRUIT_UP, chest=(-6, 0, 0), head=(-10, 0, 0),
+                   face={"Surprised": 0.7}, stop=True)),
+        (0.65, pose(arm=FRUIT_LOW, chest=(14, 0, 0), head=(20, 0, -6), spine=(5, 0, 0),
+                    hips=(0, 0, -0.06), face={"Sad": 1}, stop=True)),
+        (1.1, pose(arm=FRUIT_LOW, chest=(12, 0, 2), head=(16, -4, 6), face={"Sad": 1})),
+        (1.7, pose(arm=CLASP, chest=(4, 0, 2), head=(2, 2, 4), spine=(0, 0, 0),
+                   face={"Sad": 0.4, "Smile": 0.3})),
+        (2.2, pose(arm=RUB, chest=(6, 0, 4), head=(4, 4, 10), hips=(0.03, 0, -0.04),
+                   face={"Mischief": 0.8})),
+    ])
 
 
 def offer():
@@ -127,4 +174,4 @@ def glance(side):
 
 def clips():
     return [to_blind(), blind_idle(), blind_point("R"), blind_point("L"), from_blind(),
-            partner_idle(), hold_one(), hold_two(), offer(), glance("L"), glance("R")]
+            partner_idle(), hold_one(), hold_two(), hold_happy(), hold_sad(), offer(), glance("L"), glance("R")]

@@ -2,12 +2,12 @@
 reaction a result, each a one-shot with anticipation and overshoot followed by a loop that
 holds the feeling until the game moves on.
 
-The cup stands on the table at poses.CUP (on the right-hand side). The right hand reaches it
-0.7 s in (the cup's trigger snaps it into the hand), has it at the mouth from 1.3 s, gulps
-(the game's gulp sound comes 2 s in) and lowers an empty hand by 3.1 s, after the cup has
-gone 2.2 s after the snap."""
+The cup stands on the table at poses.CUP (on the right-hand side). The open right hand comes
+down beside it and closes on it about 0.5 s in (the cup's trigger takes it into the hand
+there), has it at the mouth from 1.25 s, gulps (the game's gulp sound comes 2 s in) and
+lowers an empty hand from 2.8 s, after the cup has gone 2.2 s after the take."""
 
-from figure.acting.poses import (AT_MOUTH, BELLY, CHEEK, CLASP, CUP_AT_MOUTH, CUP_OPEN,
+from figure.acting.poses import (AT_MOUTH, BELLY, CHEEK, CLASP, CUP_AT_MOUTH, CUP_LIFT, CUP_OPEN,
                                  CUP_ON_TABLE, DOWN, FAN, FIST_PUMP, FIST_UP, HIP, HUG, LOOSE,
                                  RUB)
 from figure.motion import ClipSpec, pose
@@ -15,19 +15,23 @@ from figure.motion import ClipSpec, pose
 
 def drink():
     return ClipSpec("drink", 3.3, [
-        (0.0, pose(arm=DOWN, face={})),
-        (0.2, pose(head=(14, -4, -12), chest=(6, 0, -6), **{"arm.R": CUP_OPEN},
-                   face={"Smile": 0.8})),
-        (0.7, pose(**{"arm.R": CUP_ON_TABLE, "arm.L": HIP}, chest=(14, -4, -10),
-                   head=(16, -2, -10), hips=(0, 0.02, -0.06), face={"Smile": 0.6}, stop=True)),
-        (1.3, pose(**{"arm.R": CUP_AT_MOUTH}, chest=(-4, 0, 0), head=(-8, 0, 0),
-                   hips=(0, 0, -0.025), face={"Blink": 1, "Kiss": 0.3})),
-        (1.7, pose(**{"arm.R": CUP_AT_MOUTH}, head=(-20, 0, 2), chest=(-8, 0, 0),
-                   face={"Blink": 1, "Kiss": 0.4})),
-        (2.1, pose(head=(-16, 0, -2), face={"Blink": 1, "Kiss": 0.2})),
-        (2.5, pose(**{"arm.R": CUP_AT_MOUTH}, head=(-22, 0, 2), chest=(-9, 0, 0),
-                   face={"Blink": 1, "Kiss": 0.4})),
-        (2.85, pose(**{"arm.R": LOOSE}, head=(-4, 0, 0), chest=(0, 0, 0), face={"Talk": 0.4})),
+        (0.0, pose(arm=CLASP, face={})),
+        (0.12, pose(**{"arm.R": CUP_LIFT}, head=(8, -2, -8), chest=(4, 0, -4))),
+        (0.27, pose(head=(14, -4, -14), chest=(8, 0, -8), **{"arm.R": CUP_OPEN, "arm.L": HIP},
+                    hips=(0, 0.01, -0.04), face={"Smile": 0.8}, stop=True)),
+        (0.55, pose(**{"arm.R": CUP_ON_TABLE, "arm.L": HIP}, chest=(14, -4, -10),
+                    head=(16, -2, -10), hips=(0, 0.02, -0.06), face={"Smile": 0.6}, stop=True)),
+        (0.75, pose(**{"arm.R": CUP_ON_TABLE}, chest=(12, -3, -8), head=(12, -2, -8), stop=True)),
+        (1.25, pose(**{"arm.R": CUP_AT_MOUTH}, chest=(-4, 0, 0), head=(-8, 0, 0),
+                    hips=(0, 0, -0.025), face={"Blink": 1, "Kiss": 0.3})),
+        (1.65, pose(**{"arm.R": CUP_AT_MOUTH}, head=(-9, 0, 2), chest=(-5, 0, 0),
+                    face={"Blink": 1, "Kiss": 0.4})),
+        (2.05, pose(head=(-6, 0, -2), face={"Blink": 1, "Kiss": 0.2})),
+        (2.45, pose(**{"arm.R": CUP_AT_MOUTH}, head=(-10, 0, 2), chest=(-6, 0, 0),
+                    face={"Blink": 1, "Kiss": 0.4})),
+        (2.8, pose(**{"arm.R": CUP_AT_MOUTH}, head=(-10, 0, 0), chest=(-3, 0, 0),
+                   face={"Talk": 0.3})),
+        (3.05, pose(**{"arm.R": LOOSE}, head=(-4, 0, 0), chest=(0, 0, 0), face={"Talk": 0.4})),
         (3.3, pose(arm=DOWN, head=(4, 0, 4), face={"Sour": 0.0, "Talk": 0.1})),
     ], blink=False)
 

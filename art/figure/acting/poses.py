@@ -38,6 +38,26 @@ OFFER = Arm(at=(0.5, -0.62, -0.12), fingers=(0.3, -1, 0.05), palm=(0, 0, 1), pol
             grip=0.1, thumb=0.0)
 HOLD_UP = Arm(at=(0.55, -0.5, 0.4), fingers=(0, -0.25, 1), palm=(-0.35, -1, 0),
               pole=(1, 0.3, -0.8), grip=0.6, thumb=0.5)
+# A fruit shown beside the face at shoulder height, the palm toward the viewer and the fingers
+# round it, so the hand reads as holding it.
+FRUIT_UP = Arm(at=(0.66, -0.36, 0.74), fingers=(-0.15, -0.2, 1), palm=(-0.45, -1, 0.1),
+               pole=(1, 0.3, -0.9), grip=0.6, thumb=0.55)
+# The same, sunk a little: a let-down partner still holding it.
+FRUIT_LOW = Arm(at=(0.62, -0.42, 0.46), fingers=(-0.1, -0.35, 1), palm=(-0.4, -1, 0.2),
+                pole=(1, 0.2, -0.9), grip=0.6, thumb=0.55)
+# The blind guess at the partner's held fruits, which stand up to her left: a wind-up, a reach
+# up to his nearer hand and, leaning right over, a point across his chest at his farther one (root space, so the lean of the body
+# does not swing the hand off the fruit).
+WIND_UP = Arm(at=(0.42, -0.42, 0.28), fingers=(0.1, -0.3, 1), palm=(-0.3, -1, 0),
+              pole=(1, 0.3, -0.8), grip=0.5, thumb=0.4)
+NEAR_FRUIT = Arm(at=(1.02, -0.55, 3.12), space="root", fingers=(0.7, -0.3, 0.55),
+                 palm=(-0.2, -0.3, 1), pole=(0.3, 0.4, -1), grip=0.2, thumb=0.2)
+FAR_FRUIT = Arm(at=(1.75, -0.75, 2.95), space="root", fingers=(0.93, -0.05, 0.36),
+                palm=(0, -1, 0), pole=(0.2, 1, -1), grip=0.15, thumb=0.3)
+# Hands up by the shoulders, palms out: the band is off and she can see. Close to the chest, so
+# the right hand stays clear of the cup on the table.
+UNVEILED = Arm(at=(0.5, -0.3, 0.1), fingers=(0.2, -0.3, 1), palm=(0, -1, 0), pole=(1, 0.3, -0.8),
+               grip=0.1, thumb=0.1)
 BELLY = Arm(at=(0.12, -0.42, -0.42), fingers=(-1, 0.1, -0.1), palm=(0, 1, 0),
             pole=(1, 0.5, -0.5), grip=0.3, by_palm=True)
 CROSSED = Arm(at=(-0.22, -0.38, -0.08), fingers=(-0.9, 0.3, 0.1), palm=(0, 1, 0.3),
@@ -72,11 +92,20 @@ FAN = Arm(at=(0.12, -0.85, 0.1), space="head", fingers=(0.1, 0, 1), palm=(0, 1, 
           pole=(1, 0.2, -1), grip=0.0, thumb=0.0)
 ON_HEAD = Arm(at=(0.32, -0.08, 0.9), space="head", fingers=(-0.7, 0, 0.3), palm=(-0.3, 0, -1),
               pole=(1, 0.2, 0.2), grip=0.2, thumb=0.2, by_palm=True)
-CUP_AT_MOUTH = Arm(at=(0.14, -0.72, 0.06), space="head", fingers=(0, -1, 0.45),
+# The cup under the chin, its straw at the lips.
+CUP_AT_MOUTH = Arm(at=(0.2, -0.7, -0.2), space="head", fingers=(0, -1, 0.15),
                    palm=(-1, 0, 0), pole=(1, 0.4, -1), grip=0.75, thumb=0.55, by_palm=True)
-CUP_ON_TABLE = Arm(at=(CUP[0] + 0.13, CUP[1], TABLE + 0.16), space="world", fingers=(0, -1, 0),
-                   palm=(-1, 0, 0), pole=(1, 0.6, -0.5), grip=0.75, thumb=0.55, by_palm=True)
-CUP_OPEN = Arm(at=(CUP[0] + 0.2, CUP[1] + 0.05, TABLE + 0.22), space="world",
+# The palm on the cup's outer side, a little above its middle, as the game's hand pose for the
+# cup has it (CUP_GRIP_HEIGHT above its foot, CUP_GRIP_OUT from its axis).
+CUP_GRIP_OUT, CUP_GRIP_HEIGHT = 0.2, 0.25
+CUP_ON_TABLE = Arm(at=(CUP[0] + CUP_GRIP_OUT, CUP[1], TABLE + CUP_GRIP_HEIGHT), space="world",
+                   fingers=(0, -1, 0), palm=(-1, 0, 0), pole=(1, 0.6, -0.5), grip=0.75, thumb=0.55,
+                   by_palm=True)
+# The hand first rises by the chest, so its way out to the cup passes well behind it.
+CUP_LIFT = Arm(at=(0.48, -0.22, -0.05), fingers=(0.2, -0.6, -0.6), palm=(-1, 0, 0),
+               pole=(1, 0.5, -0.5), grip=0.2, thumb=0.2)
+# The open hand on its way, out to the side of the cup and above it, clear of it.
+CUP_OPEN = Arm(at=(CUP[0] + 0.6, CUP[1] + 0.1, TABLE + 0.5), space="world",
                fingers=(0, -1, 0.1), palm=(-1, 0, 0), pole=(1, 0.6, -0.5), grip=0.15, thumb=0.1,
                by_palm=True)
 

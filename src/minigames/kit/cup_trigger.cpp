@@ -7,8 +7,6 @@
 
 namespace {
 constexpr float kSettleSeconds = 0.2f;  // into the pose in the hand
-constexpr engine::Vec3 kCupInHand{-0.343f, -0.661f, 0.122f};
-constexpr engine::Vec3 kCupTurnInHand{-13.311f, 215.065f, -0.775f};
 constexpr float kDrinkSeconds = 2.2f;
 }  // namespace
 

@@ -52,7 +52,7 @@ class HandTriggerTest : public ::testing::Test {
 };
 
 TEST_F(HandTriggerTest, AHandTouchingTheCupTwiceMovesItTwiceAndDestroysItOnce) {
-  const engine::Vec3 inHand{-0.343f, -0.661f, 0.122f};
+  const engine::Vec3 inHand = CupTrigger::kCupInHand;
   engine::Collider& hand = Collider("hand");
   engine::GameObject& cup = Prop("Untagged", [](engine::GameObject& made) {
     made.AddComponent<CupAnimation>();
