@@ -11,12 +11,13 @@ import sys
 from pathlib import Path
 
 import buttons
+import chest
 import emoji
 import hand
 import icons
 import play_marks
 
-FAMILIES = (buttons, icons, emoji, hand, play_marks)
+FAMILIES = (buttons, icons, chest, emoji, hand, play_marks)
 CATALOGUE = Path("data/sprites.json")
 EMOJI_LIST = Path("data/emoji.json")
 PICTURE_FOLDER = "ui"

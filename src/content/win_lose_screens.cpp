@@ -1,13 +1,21 @@
 #include "content/win_lose_screens.h"
 
+#include "content/cast.h"
 #include "content/popup_kit.h"
 #include "content/ui_kit.h"
 #include "engine/physics/collider_2d.h"
+#include "engine/render/camera.h"
+#include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/model_view.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "minigames/kit/arrow_win_popup.h"
+#include "minigames/kit/charactor_anim.h"
+#include "minigames/kit/main_skin.h"
+#include "screens/chest_animation.h"
 #include "screens/lose_popup.h"
 #include "screens/win_popup.h"
 
@@ -31,11 +39,16 @@ const Placement kWinPanel{{0.5f, 0.5f}, {0, 40}, {980, 1500}};
 const Placement kTitle{{0.5f, 1}, {0, -110}, {900, 150}};
 const Placement kCoinIcon{{0.5f, 1}, {-110, -260}, {110, 110}};
 const Placement kCoinsWon{{0.5f, 1}, {60, -260}, {300, 110}};
-const Placement kSkinAnchor{{0.5f, 0.5f}, {0, 240}, {360, 360}};
-const Placement kChest{{0.5f, 0.5f}, {0, 230}, {300, 300}};
-const Placement kPercent{{0.5f, 0.5f}, {0, 50}, {300, 90}};
-const Placement kReceived{{0.5f, 0.5f}, {0, 240}, {800, 100}};
-const Placement kMoney5000{{0.5f, 0.5f}, {0, 240}, {200, 200}};
+// The prize row: the chest filling on the left, the skin it grants on the right.
+const Placement kSkinAnchor{{0.5f, 0.5f}, {190, 190}, {400, 500}};
+const Placement kPreviewBack{{0.5f, 0.5f}, {190, 150}, {380, 380}};
+constexpr float kPreviewBackAlpha = 0.8f;
+const Placement kChest{{0.5f, 0.5f}, {-220, 230}, {300, 300}};
+const Placement kPercent{{0.5f, 0.5f}, {-220, 30}, {300, 80}};
+const Placement kProgressTrack{{0.5f, 0.5f}, {-220, 30}, {320, 86}};
+constexpr float kProgressInset = 12;
+const Placement kReceived{{0.5f, 0.5f}, {0, -50}, {800, 100}};
+const Placement kMoney5000{{0.5f, 0.5f}, {190, 190}, {200, 200}};
 
 // The bonus strip: five boxes side by side across the arrow's whole swing.
 constexpr float kBoxWidth = 140;
@@ -51,11 +64,20 @@ const Placement kNextButton{{0.5f, 0}, {150, 190}, {380, 170}};
 const Placement kHomeButton{{0.5f, 0}, {-230, 190}, {320, 170}};
 const Placement kVideoIcon{{0, 0.5f}, {80, 10}, {90, 90}};
 
-const Placement kSkinPanel{{0.5f, 0.5f}, {0, -40}, {860, 700}};
-const Placement kChestOpenTitle{{0.5f, 1}, {0, -90}, {800, 110}};
-const Placement kClaimButton{{0.5f, 0}, {0, 230}, {520, 170}};
-const Placement kNoThanksButton{{0.5f, 0}, {0, 80}, {360, 110}};
-const Placement kGet5k{{0.5f, 0.5f}, {0, 230}, {420, 150}};
+// The opened chest's offer covers the bonus strip, under the prize row.
+const Placement kSkinPanel{{0.5f, 0.5f}, {0, -272}, {900, 400}};
+const Placement kChestOpenTitle{{0.5f, 1}, {0, -58}, {800, 90}};
+const Placement kClaimButton{{0.5f, 0}, {0, 205}, {520, 160}};
+const Placement kNoThanksButton{{0.5f, 0}, {0, 62}, {360, 100}};
+const Placement kGet5k{{0.5f, 0.5f}, {190, 190}, {400, 150}};
+
+// The preview's stage stands far below the sets, where no other camera looks, on a layer of its
+// own that only its camera sees. She is 4.1 units tall; the camera frames her from the knees.
+constexpr engine::Vec3 kPreviewStage{0, -300, 0};
+constexpr int kPreviewLayer = 7;
+constexpr engine::Vec3 kPreviewEye{0, 2.0f, 7.8f};
+constexpr engine::Vec3 kPreviewLookAt{0, 2.0f, 0};
+constexpr float kPreviewFieldOfView = 34;
 
 const Placement kLosePanel{{0.5f, 0.5f}, {0, 40}, {900, 1000}};
 const Placement kLoseTitle{{0.5f, 1}, {0, -150}, {820, 160}};
@@ -94,7 +116,7 @@ void BuildChestPanel(engine::GameObject& panel, WinPopup& win) {
   engine::CanvasGroup& fade = skin_panel.AddComponent<engine::CanvasGroup>();
   fade.alpha = 0;
   win.SkinPanel = fade;
-  Label(skin_panel, "Title", "CHEST OPENED!", 80, kChestOpenTitle);
+  Label(skin_panel, "Title", "CHEST OPENED!", 72, kChestOpenTitle);
   engine::Button& claim = MakeButton(skin_panel, "ClaimChest", "   CLAIM", kGreen, kClaimButton);
   Picture(claim.Owner(), "Video", "ui/icon_video.svg", kVideoIcon);
   claim.AddListener([&win] { win.ClaimChest(); });
@@ -105,6 +127,76 @@ void BuildChestPanel(engine::GameObject& panel, WinPopup& win) {
   });
 }
 
+void OnLayer(engine::GameObject& object, int layer) {
+  object.SetLayer(layer);
+  for (const auto& child : object.Children()) OnLayer(*child, layer);
+}
+
+// The highest of the popups' ancestors that is no canvas object: the scene's own ground.
+engine::GameObject* SceneGround(engine::GameObject& popups) {
+  engine::GameObject* ground = nullptr;
+  for (engine::GameObject* up = popups.Parent(); up; up = up->Parent()) {
+    if (!up->GetComponent<engine::RectTransform>()) ground = up;
+  }
+  return ground;
+}
+
+// The girl, dressed by the preview, with the camera that the canvas view shows.
+void BuildPreview(engine::GameObject& popups, engine::GameObject& panel, WinPopup& win) {
+  engine::World& world = engine::World::Current();
+  engine::GameObject& stage = world.CreateObject("SkinPreviewStage", SceneGround(popups));
+  stage.GetTransform().SetPosition(kPreviewStage);
+  MainAnimationController& girl = BuildCharacter(stage, CastMember::Girl);
+  win.previewSkin = girl.Owner().GetComponent<MainSkin>();
+  OnLayer(stage, kPreviewLayer);
+
+  engine::GameObject& eye = stage.CreateChild("PreviewCamera");
+  eye.GetTransform().SetLocalPosition(kPreviewEye);
+  eye.GetTransform().LookAt(kPreviewStage + kPreviewLookAt);
+  auto& camera = eye.AddComponent<engine::Camera>();
+  camera.offscreen = true;
+  camera.clear_color = false;
+  camera.field_of_view = kPreviewFieldOfView;
+  camera.culling_mask = 1u << kPreviewLayer;
+  stage.SetActive(false);
+  win.previewStage = stage;
+
+  engine::GameObject& view = Box(panel, "MainView", kSkinAnchor);
+  view.AddComponent<engine::ModelView>().SetCamera(camera);
+  view.SetActive(false);
+  win.mainView = view;
+}
+
+// The chest's parts, stacked in one frame: its clips move and swap them.
+void BuildChest(engine::GameObject& container, WinPopup& win) {
+  engine::GameObject& chest = Box(container, "Chest", kChest);
+  auto& clips = chest.AddComponent<ChestAnimation>();
+  const Placement whole{{0.5f, 0.5f}, {0, 0}, kChest.size};
+  clips.glow = Picture(chest, "Glow", "ui/chest_glow.svg", whole);
+  engine::GameObject& rig = Box(chest, "Rig", whole);
+  // It squashes and wiggles about its bottom, where it stands.
+  rig.GetComponent<engine::RectTransform>()->pivot = {0.5f, 0.1f};
+  clips.rig = rig;
+  clips.lidOpen = Picture(rig, "LidOpen", "ui/chest_lid_open.svg", whole).Owner();
+  clips.inside = Picture(rig, "Inside", "ui/chest_inside.svg", whole).Owner();
+  clips.coins = Picture(rig, "Coins", "ui/chest_coins.svg", whole).Owner();
+  clips.lidClosed = Picture(rig, "LidClosed", "ui/chest_lid_closed.svg", whole).Owner();
+  Picture(rig, "Body", "ui/chest_body.svg", whole);
+  win.chest = clips;
+
+  Sliced(container, "ProgressTrack", "ui/bar_track.svg", kProgressTrack);
+  const float fill_height = kProgressTrack.size.y - 2 * kProgressInset;
+  const float full = kProgressTrack.size.x - 2 * kProgressInset;
+  engine::Image& fill = Sliced(container, "ProgressFill", "ui/bar_fill.svg",
+                               {{0.5f, 0.5f},
+                                {kProgressTrack.offset.x - full / 2, kProgressTrack.offset.y},
+                                {full, fill_height}});
+  // Grows to the right from the track's left end.
+  fill.Owner().GetComponent<engine::RectTransform>()->pivot = {0, 0.5f};
+  win.progressFill = fill.Owner().GetComponent<engine::RectTransform>();
+  win.progressFullWidth = full;
+  win.txtPercent = Label(container, "Percent", "0%", 60, kPercent);
+}
 }  // namespace
 
 void BuildWinScreen(engine::GameObject& popups) {
@@ -119,18 +211,9 @@ void BuildWinScreen(engine::GameObject& popups) {
   Label(container, "CoinsWon", "+100", 90, kCoinsWon);
 
   win.skin = Box(panel, "Skin", kSkinAnchor);
-  engine::GameObject& preview = Box(panel, "MainView", kSkinAnchor);
-  win.mainView = preview;
-  preview.SetActive(false);
-
-  engine::GameObject& chest = Box(container, "Chest", kChest);
-  win.chest = chest;
-  win.chestClosed =
-      Picture(chest, "Closed", "ui/icon_chest_closed.svg", {{0.5f, 0.5f}, {0, 0}, kChest.size})
-          .Owner();
-  win.chestOpened =
-      Picture(chest, "Open", "ui/icon_chest_open.svg", {{0.5f, 0.5f}, {0, 0}, kChest.size}).Owner();
-  win.txtPercent = Label(container, "Percent", "0%", 70, kPercent);
+  Picture(panel, "PreviewBack", "ui/chest_glow.svg", kPreviewBack).color.a = kPreviewBackAlpha;
+  BuildPreview(popups, panel, win);
+  BuildChest(container, win);
 
   BuildBonusStrip(panel, win);
 

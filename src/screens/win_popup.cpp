@@ -4,9 +4,9 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "foundation/startup/root_view.h"
-#include "minigames/kit/arrow_win_popup.h"
 #include "minigames/kit/fx_manager.h"
 #include "minigames/kit/main_skin.h"
 #include "state/ads_manager.h"
@@ -73,8 +73,7 @@ void WinPopup::OnCloned(const engine::CloneMap& map) {
   map.Remap(claimChest);
   map.Remap(txtPercent);
   map.Remap(chest);
-  map.Remap(chestClosed);
-  map.Remap(chestOpened);
+  map.Remap(progressFill);
   map.Remap(textRecivedReward);
   map.Remap(skin);
   map.Remap(container);
@@ -85,16 +84,21 @@ void WinPopup::OnCloned(const engine::CloneMap& map) {
   map.Remap(arrow);
   map.Remap(textMoneyBonus);
   map.Remap(mainView);
+  map.Remap(previewStage);
+  map.Remap(previewSkin);
 }
 
 void WinPopup::BeforeShow(const std::any&) {
   isClickBtnAds = false;
+  offer_ = ChestOffer::Closed;
+  previewSetUp_ = false;
+  previewFixed_ = false;
   arrowWinPopup = arrow ? arrow->GetComponent<ArrowWinPopup>() : nullptr;
   if (arrowWinPopup) indexBonusMoney = arrowWinPopup->indexBonusMoney;
   PlayChest(kChestIdle);
   AnalyticsManager::LogEventOnLevelComplete(GameBase::CurrentLevel());
 
-  SetShown(mainView, false);
+  ShowPreview(false);
   SetShown(container, true);
   SetShown(money5000, false);
   if (money5000) money5000->GetTransform().SetPosition(PlaceOf(skin));
@@ -134,10 +138,7 @@ void WinPopup::AfterShow() {
   SetUsable(tabContinue, true);
   engine::tween::Sequence()
       .AppendInterval(kPreviewDelay)
-      .OnComplete([this] {
-        SetShown(mainView, true);
-        SetupSkinImage();
-      })
+      .OnComplete([this] { RefreshPreview(); })
       .SetTarget(*this);
 }
 
@@ -153,6 +154,13 @@ void WinPopup::ShowPercent() {
   // Halves round to even, as the counting tween's values land on them.
   if (txtPercent)
     txtPercent->text = std::to_string(static_cast<int>(std::nearbyint(percent))) + "%";
+  if (progressFill) {
+    const float filled = std::clamp(percent / kChestFull, 0.0f, 1.0f);
+    progressFill->Owner().SetActive(filled > 0);
+    // Never narrower than its rounded ends.
+    const float least = progressFill->size_delta.y;
+    progressFill->size_delta.x = least + (progressFullWidth - least) * filled;
+  }
 }
 
 void WinPopup::CountProgress() {
@@ -182,16 +190,21 @@ void WinPopup::ShowChestPanel() {
                              kPanelFadeInSeconds);
   }
   SetShown(claimChest, true);
+  SetUsable(claimChest, true);
+  if (offer_ == ChestOffer::Closed) offer_ = ChestOffer::Offered;
 }
 
 void WinPopup::ChestResult() {
   SetShown(chest, false);
   if (Catalogue().HasCashSkinCanBuy()) {
-    SetShown(mainView, true);
-    SetupSkinImage();
+    RefreshPreview();
+  } else if (offer_ == ChestOffer::Settled) {
+    ShowPreview(false);
   } else {
-    SetShown(mainView, false);
-    SetShown(Get5kCoin, true);
+    // With no coin skin left the chest offers coins, unless it has already paid or been
+    // declined; a claim whose ad is showing keeps the offer hidden.
+    ShowPreview(false);
+    SetShown(Get5kCoin, offer_ != ChestOffer::Paying);
     if (Get5kCoin) {
       if (auto* button = Get5kCoin->GetComponent<engine::Button>()) button->interactable = true;
     }
@@ -201,10 +214,24 @@ void WinPopup::ChestResult() {
 
 void WinPopup::SetupSkinImage() {
   skinID = Catalogue().GetIdCanBuyByCash();
-  if (mainView) {
-    if (auto* preview = mainView->GetComponentInChildren<MainSkin>(true)) preview->TrySkin(skinID);
+  MainSkin* preview = previewSkin.TryGet();
+  if (!preview && mainView) preview = mainView->GetComponentInChildren<MainSkin>(true);
+  if (preview) {
+    if (skinConfig) preview->skinConfig = skinConfig;
+    preview->TrySkin(skinID);
   }
   GameBase::SetCurrentSkinIdChest(skinID);
+  previewSetUp_ = true;
+}
+
+void WinPopup::RefreshPreview() {
+  ShowPreview(true);
+  if (!previewFixed_) SetupSkinImage();
+}
+
+void WinPopup::ShowPreview(bool shown) {
+  SetShown(mainView, shown);
+  SetShown(previewStage, shown);
 }
 
 void WinPopup::PlayFxWin() {
@@ -244,26 +271,67 @@ void WinPopup::ResetFullChest() {
 }
 
 void WinPopup::ClaimChest() {
-  ResetFullChest();
+  // An offer pays once; with no ad to watch it stays on screen for a later try.
+  if (offer_ != ChestOffer::Offered || !AdsManager::IsRewardLoaded()) return;
+  if (Catalogue().HasCashSkinCanBuy()) {
+    // The claim grants the skin on the preview, picked now if this screen has shown none yet;
+    // the later timed picks leave it be.
+    if (!previewSetUp_) SetupSkinImage();
+    ShowPreview(true);
+    previewFixed_ = true;
+  }
+  offer_ = ChestOffer::Paying;
   SetUsable(tabContinue, true);
-  SetShown(chest, false);
+  const bool chest_shown = chest && chest->Owner().ActiveSelf();
+  const bool coins_shown = Get5kCoin && Get5kCoin->ActiveSelf();
+  ShowOffer(false, false, false);
+  AdsManager::ShowRewardedAd([this] { PayChest(); },
+                             [this, chest_shown, coins_shown] {
+                               // Skipped: the offer comes back as it was. If the timed result
+                               // step ran meanwhile, the chest stays put away and a coin
+                               // offer it held back shows now.
+                               offer_ = ChestOffer::Offered;
+                               const bool result_due = GameBase::ChestWinReward() >= kChestFull;
+                               ShowOffer(true, chest_shown && result_due,
+                                         coins_shown || (!result_due && !previewFixed_));
+                             });
+}
+
+void WinPopup::ShowOffer(bool shown, bool chest_shown, bool coins_shown) {
+  SetShown(chest, chest_shown);
+  SetShown(claimChest, shown);
+  SetShown(container, shown);
+  if (SkinPanel) {
+    SkinPanel->Owner().SetActive(shown);
+    if (shown) SkinPanel->alpha = 1;
+  }
+  SetShown(Get5kCoin, coins_shown);
+  if (Get5kCoin) {
+    if (auto* button = Get5kCoin->GetComponent<engine::Button>()) button->interactable = shown;
+  }
+}
+
+void WinPopup::PayChest() {
+  if (offer_ != ChestOffer::Paying) return;
+  offer_ = ChestOffer::Settled;
+  ResetFullChest();
   SetShown(fxLight, false);
-  SetShown(claimChest, false);
-  SetShown(SkinPanel, false);
-  SetShown(container, false);
-  AdsManager::ShowRewardedAd([this] {
-    FadeSkinPanelOut(kClaimFadeOutSeconds);
-    if (Catalogue().HasCashSkinCanBuy()) {
-      SetShown(textRecivedReward, true);
-      GetSkinBtnClick();
-    } else {
-      Get5KBtnClick();
-      SetShown(textRecivedReward, true);
-    }
-  });
+  SetShown(Get5kCoin, false);
+  FadeSkinPanelOut(kClaimFadeOutSeconds);
+  // The claim fixed the preview's skin exactly when it grants a skin.
+  if (previewFixed_) {
+    SetShown(textRecivedReward, true);
+    GetSkinBtnClick();
+  } else {
+    Get5KBtnClick();
+    SetShown(textRecivedReward, true);
+  }
 }
 
 void WinPopup::NoThanksBtnClick() {
+  if (offer_ != ChestOffer::Offered) return;
+  offer_ = ChestOffer::Settled;
+  SetShown(Get5kCoin, false);
   SetShown(chest, true);
   FadeSkinPanelOut(kDeclineFadeOutSeconds);
   SetUsable(tabContinue, true);
@@ -316,9 +384,7 @@ const SkinConfig& WinPopup::Catalogue() const {
 }
 
 void WinPopup::PlayChest(std::string_view clip) {
-  const bool opening = clip == kChestOpen;
-  SetShown(chestClosed, !opening);
-  SetShown(chestOpened, opening);
+  if (chest) chest->Play(clip);
 }
 
 void WinPopup::FadeSkinPanelOut(float seconds) {

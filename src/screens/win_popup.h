@@ -9,6 +9,7 @@
 #include "engine/scene/game_object.h"
 #include "foundation/popups/base_popup.h"
 #include "minigames/kit/arrow_win_popup.h"
+#include "screens/chest_animation.h"
 
 #include <memory>
 #include <string_view>
@@ -16,8 +17,10 @@
 namespace engine {
 class Button;
 class CanvasGroup;
+class RectTransform;
 class Text;
 }  // namespace engine
+class MainSkin;
 class SkinConfig;
 
 namespace Tovima::UI::Popups {
@@ -28,19 +31,19 @@ class WinPopup : public engine::Behaviour<WinPopup, BasePopup> {
   static constexpr int kChestStep = 10;
   static constexpr int kChestFull = 100;
   static constexpr int kChestCoins = 5000;
-  // The chest's two looks, closed and opening.
-  static constexpr std::string_view kChestIdle = "Idle";
-  static constexpr std::string_view kChestOpen = "Take 001";
+  // The chest's two clips.
+  static constexpr std::string_view kChestIdle = ChestAnimation::kIdle;
+  static constexpr std::string_view kChestOpen = ChestAnimation::kOpen;
 
   // Set by the scene.
   engine::Handle<engine::Button> tabContinue;
   engine::Handle<engine::Button> AdsBtn;
   engine::Handle<engine::Button> claimChest;
   engine::Handle<engine::Text> txtPercent;
-  engine::Handle<engine::GameObject> chest;
-  // The chest's pictures for its two looks, children of `chest`.
-  engine::Handle<engine::GameObject> chestClosed;
-  engine::Handle<engine::GameObject> chestOpened;
+  engine::Handle<ChestAnimation> chest;
+  // The bar under the chest that fills with its progress, and its width when full.
+  engine::Handle<engine::RectTransform> progressFill;
+  float progressFullWidth = 0;
   engine::Handle<engine::Text> textRecivedReward;
   engine::Handle<engine::GameObject> skin;
   engine::Handle<engine::GameObject> container;
@@ -50,7 +53,11 @@ class WinPopup : public engine::Behaviour<WinPopup, BasePopup> {
   engine::Handle<engine::GameObject> money5000;
   engine::Handle<engine::GameObject> arrow;
   engine::Handle<engine::Text> textMoneyBonus;
+  // The canvas view of the skin preview; with it, the preview's stage (the dressed character
+  // and the camera it shows) is shown and hidden.
   engine::Handle<engine::GameObject> mainView;
+  engine::Handle<engine::GameObject> previewStage;
+  engine::Handle<MainSkin> previewSkin;
   // The catalogue the chest's skin comes from; empty: the scene root's.
   std::shared_ptr<const SkinConfig> skinConfig;
 
@@ -64,6 +71,11 @@ class WinPopup : public engine::Behaviour<WinPopup, BasePopup> {
   engine::Handle<ArrowWinPopup> arrowWinPopup;
   int indexBonusMoney = ArrowWinPopup::kOuterMultiplier;
   bool isWatchAdsBonusMoney = false;
+
+  // Where the opened chest's offer stands: not open yet, on screen, its ad showing, or paid or
+  // declined. It pays only from the screen, once.
+  enum class ChestOffer { Closed, Offered, Paying, Settled };
+  ChestOffer Offer() const { return offer_; }
 
   void OnCloned(const engine::CloneMap& map) override;
   void Update() override;
@@ -98,6 +110,16 @@ class WinPopup : public engine::Behaviour<WinPopup, BasePopup> {
   void ResetFullChest();
   void FadeSkinPanelOut(float seconds);
   void DestroyEffects();
+  void ShowPreview(bool shown);
+  // The preview's picks, unless the chest's claim has fixed the skin it grants.
+  void RefreshPreview();
+  void ShowOffer(bool shown, bool chest_shown, bool coins_shown);
+  void PayChest();
+
+  ChestOffer offer_ = ChestOffer::Closed;
+  // Set when the preview has shown a skin in this show, and when the claim fixes its skin.
+  bool previewSetUp_ = false;
+  bool previewFixed_ = false;
 };
 
 }  // namespace Tovima::UI::Popups

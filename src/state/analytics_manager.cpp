@@ -161,16 +161,25 @@ constexpr Setting kWorkerSettings[] = {
     {GameBase::ON_OR_OFF_APP_OPEN_ADS, &GameBase::SetOnOrOffAppOpenADS},
 };
 
-// Stores a setting read as text; false when the text is no integer, which ends the reading.
+// Stores a setting read as text. A text that is no integer is logged and leaves that setting as
+// it was; the others are read all the same. False for such a text.
 bool Store(const Setting& setting, std::string_view text) {
   const std::optional<int> value = ParseInt32(text);
-  if (value) setting.store(*value);
-  return value.has_value();
+  if (!value) {
+    engine::log::Error("the remote setting {} is no 32-bit integer (\"{}\"); it keeps its value",
+                       setting.key, text);
+    return false;
+  }
+  setting.store(*value);
+  return true;
 }
 
-void ApplyOnMainThread(int app_open, const std::string& banner, const std::string& banner_ios) {
-  services::Current().Ads().SetAppOpenEnabled(app_open == 1);
-  if (!Store({GameBase::IS_SHOW_BANNER, &GameBase::SetIsShowBanner}, banner)) return;
+// The app-open switch follows its setting only when that setting was read; the banner settings
+// are read either way.
+void ApplyOnMainThread(std::optional<int> app_open, const std::string& banner,
+                       const std::string& banner_ios) {
+  if (app_open) services::Current().Ads().SetAppOpenEnabled(*app_open == 1);
+  Store({GameBase::IS_SHOW_BANNER, &GameBase::SetIsShowBanner}, banner);
   Store({GameBase::IS_SHOW_BANNER_IOS, &GameBase::SetIsShowBannerIos}, banner_ios);
 }
 
@@ -255,13 +264,15 @@ void AnalyticsManager::FetchDataCompleted(services::RemoteConfig& remote,
     if (remote.LastFetchStatus() == services::FetchStatus::Success) remote.Activate();
     engine::log::Info("Fetching data...");
     engine::log::Info(OutcomeLine(fetchTask));
-    // Whatever the outcome, the active values (or the defaults) are read, in order; the first
-    // that is no integer ends the reading, and it and those after keep their values.
+    // Whatever the outcome, the active values (or the defaults) are read, in order; one that is
+    // no integer keeps its setting and does not stop the others.
+    std::optional<int> app_open;
     for (const Setting& setting : kWorkerSettings) {
-      if (!Store(setting, remote.GetString(setting.key))) return;
+      const bool read = Store(setting, remote.GetString(setting.key));
+      if (read && setting.key == GameBase::ON_OR_OFF_APP_OPEN_ADS)
+        app_open = GameBase::OnOrOffAppOpenADS();
     }
-    runner.Enqueue([app_open = GameBase::OnOrOffAppOpenADS(),
-                    banner = remote.GetString(GameBase::IS_SHOW_BANNER),
+    runner.Enqueue([app_open, banner = remote.GetString(GameBase::IS_SHOW_BANNER),
                     banner_ios = remote.GetString(GameBase::IS_SHOW_BANNER_IOS)] {
       ApplyOnMainThread(app_open, banner, banner_ios);
     });

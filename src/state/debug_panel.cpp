@@ -1,5 +1,6 @@
 #include "state/debug_panel.h"
 
+#include "engine/core/log.h"
 #include "engine/ui/text_field.h"
 #include "foundation/startup/root_view.h"
 #include "state/game_base.h"
@@ -7,17 +8,17 @@
 #include "state/skin_config.h"
 
 #include <charconv>
-#include <stdexcept>
+#include <string>
 
 void DebugPanel::AdđMoney() { GameBase::AddTotalCoin(kMoney); }
 
 void DebugPanel::GoLevel() {
-  if (!input || input->Value().empty()) return;
-  const std::string& text = input->Value();
+  const std::string text = input ? input->Value() : std::string();
   int level = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), level);
-  if (error != std::errc() || end != text.data() + text.size()) {
-    throw std::invalid_argument("'" + text + "' is not a whole number");
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() || level < 1) {
+    engine::log::Error("GoLevel: \"{}\" is no level number (a whole number from 1)", text);
+    return;
   }
   GameBase::SetCurrentLevel(level);
   LevelManager::Instance().PrepareGame();

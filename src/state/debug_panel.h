@@ -15,7 +15,8 @@ class DebugPanel : public engine::Behaviour<DebugPanel> {
   engine::Handle<engine::TextField> input;
 
   void AdđMoney();
-  // Stores the typed whole number as the level and starts it; other text changes nothing.
+  // Stores the typed level number (a whole number from 1) and starts it; any other text, or
+  // none, is logged as an error and changes nothing.
   void GoLevel();
   void OnClickUnlockAllSkin();
 

@@ -15,6 +15,7 @@
 #include "minigames/i_mini_game.h"
 #include "minigames/kit/arrow_win_popup.h"
 #include "minigames/kit/canvas_place.h"
+#include "minigames/kit/main_skin.h"
 #include "minigames/level_config.h"
 #include "screens/lose_popup.h"
 #include "screens/main_popup.h"
@@ -26,6 +27,7 @@
 #include "state/game_base.h"
 #include "state/level_manager.h"
 #include "state/skin_config.h"
+#include "state/skin_data.h"
 
 #include <gtest/gtest.h>
 
@@ -248,6 +250,85 @@ TEST(WinScreen, TheBonusPaysOnlyForAWatchedAd) {
     stage.Run(kFrame);
     EXPECT_EQ(CanvasPlace::Get(stage.arrow().Owner()).x != before, c.arrow_swings);
   }
+}
+
+// An opened chest's offer waits on screen until it is paid or declined: an ad that is not
+// ready or is skipped leaves it there, and once paid it never pays again.
+TEST(WinScreen, AnOpenedChestPaysOnceForAWatchedAd) {
+  enum class Viewer { NoAd, Skips, Watches };
+  struct Case {
+    Viewer viewer;
+    bool paid;
+  };
+  for (const Case& c :
+       {Case{Viewer::NoAd, false}, Case{Viewer::Skips, false}, Case{Viewer::Watches, true}}) {
+    SCOPED_TRACE(static_cast<int>(c.viewer));
+    Stage stage;
+    GameBase::SetChestWinReward(90);
+    stage.ads->ready = c.viewer != Viewer::NoAd;
+    stage.Show<WinPopup>();
+    stage.Run(1.0f);  // the offer is up, the timed result step has not come
+    stage.TapWin("ClaimChest");
+    if (c.viewer == Viewer::Skips) AdsManager::OnRewardedAdSkipped({});
+    if (c.viewer == Viewer::Watches) AdsManager::OnRewardAdCompleted();
+    WinPopup& win = stage.win();
+    EXPECT_EQ(win.claimChest->Owner().ActiveInHierarchy(), !c.paid) << "the offer stays";
+    EXPECT_EQ(stage.Percent(), c.paid ? "0%" : "100%");
+    EXPECT_EQ(GameBase::CurrentSkinMain() != 0, c.paid) << "the player wears the skin";
+
+    // Whatever came first, the chest pays one skin at most.
+    stage.ads->ready = true;
+    stage.Run(1.0f);
+    if (!c.paid) {
+      stage.TapWin("ClaimChest");
+      AdsManager::OnRewardAdCompleted();
+    }
+    const int granted = GameBase::CurrentSkinMain();
+    const SkinData* skin = stage.catalogue->GetSkinData(granted);
+    ASSERT_NE(skin, nullptr);
+    EXPECT_TRUE(skin->IsUnlocked());
+    win.ClaimChest();  // a second claim, as a stray tap would
+    AdsManager::OnRewardAdCompleted();
+    EXPECT_EQ(GameBase::CurrentSkinMain(), granted);
+    EXPECT_EQ(GameBase::TotalCoin(), kCoinPerLevel) << "a skin, not coins";
+  }
+}
+
+// A claim before the timed result step grants a locked coin skin, the one the preview then
+// shows, whatever the last screen left behind; the later steps leave the grant alone.
+TEST(WinScreen, AnEarlyClaimGrantsTheSkinOnThePreview) {
+  Stage stage;
+  GameBase::SetChestWinReward(90);
+  stage.Show<WinPopup>();
+  stage.win().skinID = MainSkin::kMaleSkinId;  // stale: no coin skin of hers
+  stage.Run(1.0f);
+  stage.TapWin("ClaimChest");
+  const int shown = stage.win().skinID;
+  const SkinData* skin = stage.catalogue->GetSkinData(shown);
+  ASSERT_NE(skin, nullptr);
+  EXPECT_FALSE(skin->IsUnlocked()) << "a locked skin is offered";
+  EXPECT_TRUE(stage.win().mainView->ActiveSelf()) << "and shown";
+  AdsManager::OnRewardAdCompleted();
+  stage.Run(1.0f);
+  EXPECT_EQ(GameBase::CurrentSkinMain(), shown);
+  EXPECT_TRUE(skin->IsUnlocked());
+  EXPECT_EQ(stage.win().skinID, shown) << "the preview keeps the granted skin";
+}
+
+// With no coin skin left the chest offers 5000 coins, once.
+TEST(WinScreen, TheCoinOfferPaysOnce) {
+  Stage stage;
+  stage.catalogue->UnlockAllSkins();
+  GameBase::SetChestWinReward(90);
+  stage.Show<WinPopup>();
+  stage.Run(1.6f);
+  ASSERT_TRUE(stage.win().Get5kCoin->ActiveSelf());
+  for (int tap = 0; tap < 2; ++tap) {
+    stage.win().ClaimChest();  // its button, pressed twice
+    AdsManager::OnRewardAdCompleted();
+  }
+  EXPECT_EQ(GameBase::TotalCoin(), kCoinPerLevel + WinPopup::kChestCoins);
+  EXPECT_FALSE(stage.win().Get5kCoin->ActiveSelf());
 }
 
 TEST(WinScreen, NextPlaysOnAndHomeGoesToTheHub) {

@@ -1,5 +1,6 @@
 #include "state/analytics_manager.h"
 
+#include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "engine/storage/pref_store.h"
 #include "foundation/core/main_thread_runner.h"
@@ -248,32 +249,45 @@ TEST_F(AnalyticsManagerTest, AFirstStartIsSentOnceALevelAndNotRetried) {
   EXPECT_EQ(GameBase::GetLogEventFirstStartLevel(4), 1);
 }
 
-// What the data folder's file makes of the six settings: each read in turn, the first that is
-// no 32-bit integer ending the reading; the app-open switch follows its setting once read.
-TEST_F(AnalyticsManagerTest, RemoteValuesReplaceTheBuiltInSettingsInOrder) {
+// What the data folder's file makes of the six settings: a value that is no 32-bit integer is
+// logged and keeps its own setting, while the others still apply; the app-open switch follows
+// its setting only when that was read.
+TEST_F(AnalyticsManagerTest, RemoteValuesReplaceTheBuiltInSettingsOneByOne) {
   struct Case {
     std::string name;
     std::string file;
     Settings settings;
     std::optional<bool> app_open;  // none: the switch was never thrown
+    int errors;
   };
   const std::vector<Case> cases = {
-      {"no values", "{}", {}, true},
+      {"no values", "{}", {}, true, 0},
       {"all six",
        R"({"FOPCLWTOA": "5", "ITLCORD": " 45 ", "CLWSDS": "+2",
                       "ON_OR_OFF_APP_OPEN_ADS": "1", "IS_SHOW_BANNER": "0",
                       "IS_SHOW_BANNER_IOS": "-2147483648"})",
        {5, 45, 2, 1, 0, -2147483648},
-       true},
-      {"a word stops the reading",
-       R"({"FOPCLWTOA": "5", "ITLCORD": "abc", "CLWSDS": "9"})",
-       {.min_level = 5},
-       std::nullopt},
-      {"a fraction", R"({"CLWSDS": "1.5", "ON_OR_OFF_APP_OPEN_ADS": "0"})", {}, std::nullopt},
-      {"out of range", R"({"IS_SHOW_BANNER": "2147483648", "IS_SHOW_BANNER_IOS": "0"})", {}, true},
-      {"empty", R"({"IS_SHOW_BANNER_IOS": ""})", {}, true},
-      {"app-open off", R"({"ON_OR_OFF_APP_OPEN_ADS": "0"})", {.app_open = 0}, false},
-      {"app-open two", R"({"ON_OR_OFF_APP_OPEN_ADS": "2"})", {.app_open = 2}, false},
+       true,
+       0},
+      {"a word keeps only its own setting",
+       R"({"FOPCLWTOA": "5", "ITLCORD": "abc", "CLWSDS": "9", "ON_OR_OFF_APP_OPEN_ADS": "0",
+                      "IS_SHOW_BANNER": "0", "IS_SHOW_BANNER_IOS": "3"})",
+       {5, GameBase::kTimeBetweenTwoAdsDefault, 9, 0, 0, 3},
+       false,
+       1},
+      {"a fraction at the app-open switch leaves the switch alone",
+       R"({"CLWSDS": "4", "ON_OR_OFF_APP_OPEN_ADS": "0.5", "IS_SHOW_BANNER": "0"})",
+       {.distance = 4, .banner = 0},
+       std::nullopt,
+       1},
+      {"out of range",
+       R"({"IS_SHOW_BANNER": "2147483648", "IS_SHOW_BANNER_IOS": "0"})",
+       {.banner_ios = 0},
+       true,
+       1},
+      {"empty and words", R"({"FOPCLWTOA": "", "IS_SHOW_BANNER_IOS": "on"})", {}, true, 2},
+      {"app-open off", R"({"ON_OR_OFF_APP_OPEN_ADS": "0"})", {.app_open = 0}, false, 0},
+      {"app-open two", R"({"ON_OR_OFF_APP_OPEN_ADS": "2"})", {.app_open = 2}, false, 0},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
@@ -285,11 +299,13 @@ TEST_F(AnalyticsManagerTest, RemoteValuesReplaceTheBuiltInSettingsInOrder) {
     GameBase::SetOnOrOffAppOpenADS(GameBase::kOnOrOffAppOpenADSDefault);
     GameBase::SetIsShowBanner(GameBase::kIsShowBannerDefault);
     GameBase::SetIsShowBannerIos(GameBase::kIsShowBannerIosDefault);
+    const int errors_before = engine::log::ErrorCount();
     InstallRemote(true);
     StartManager();
     Frames(6);
     EXPECT_EQ(Settings::Now(), test.settings);
     EXPECT_EQ(ads->app_open, test.app_open);
+    EXPECT_EQ(engine::log::ErrorCount() - errors_before, test.errors);
   }
 }
 

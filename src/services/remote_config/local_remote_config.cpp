@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -16,9 +17,17 @@ struct Reading {
   std::map<std::string, std::string, std::less<>> values;
 };
 
-// A text value as it stands; any other value as its JSON text, so 45 reads as "45".
+// A text value as it stands; a number as its JSON text, so 45 reads as "45".
 std::string AsText(const nlohmann::json& value) {
   return value.is_string() ? value.get<std::string>() : value.dump();
+}
+
+// A settings file is an object whose every value is a text or a number.
+bool IsSettings(const nlohmann::json& root) {
+  if (!root.is_object()) return false;
+  return std::all_of(root.begin(), root.end(), [](const nlohmann::json& value) {
+    return value.is_string() || value.is_number();
+  });
 }
 
 Reading ReadFile(const std::filesystem::path& file) {
@@ -28,8 +37,9 @@ Reading ReadFile(const std::filesystem::path& file) {
   std::stringstream text;
   text << in.rdbuf();
   const nlohmann::json root = nlohmann::json::parse(text.str(), nullptr, false);
-  if (!in || root.is_discarded() || !root.is_object()) {
-    engine::log::Warn("{} is not a JSON object of key to text; the fetch fails", file.string());
+  if (!in || root.is_discarded() || !IsSettings(root)) {
+    engine::log::Warn("{} is not a JSON object of key to text or number; the fetch fails",
+                      file.string());
     return {FetchOutcome::Failed, {}};
   }
   Reading reading{FetchOutcome::Completed, {}};

@@ -1,7 +1,8 @@
 // The desktop stand-in for the remote settings: a fetch reads the optional file
-// remote-config.json of the data folder (a JSON object of key to text) on a worker thread.
-// With no file the fetch completes with nothing new; a file that is not such an object fails
-// the fetch. Nothing uses the network, so the cache lifetime is ignored.
+// remote-config.json of the data folder (a JSON object of key to text or number) on a worker
+// thread. With no file the fetch completes with nothing new; a file that is not such an object
+// (unreadable, not JSON, or with a value of another kind) fails the fetch and keeps what was
+// fetched before. Nothing uses the network, so the cache lifetime is ignored.
 #pragma once
 
 #include "services/remote_config/remote_config.h"

@@ -39,6 +39,22 @@ TEST(LocalRemoteConfig, FetchesTheFileOnAWorkerAndServesItOnceActivated) {
        FetchStatus::Failure,
        {{"ITLCORD", "30"}, {"CLWSDS", "1"}}},
       {"not an object", "[1, 2]", FetchOutcome::Failed, FetchStatus::Failure, {{"ITLCORD", "30"}}},
+      {"empty", "", FetchOutcome::Failed, FetchStatus::Failure, {{"ITLCORD", "30"}}},
+      {"cut short",
+       R"({"ITLCORD": "45")",
+       FetchOutcome::Failed,
+       FetchStatus::Failure,
+       {{"ITLCORD", "30"}}},
+      {"a value of another kind",
+       R"({"ITLCORD": "45", "CLWSDS": [7]})",
+       FetchOutcome::Failed,
+       FetchStatus::Failure,
+       {{"ITLCORD", "30"}, {"CLWSDS", "1"}}},
+      {"a null",
+       R"({"ITLCORD": null})",
+       FetchOutcome::Failed,
+       FetchStatus::Failure,
+       {{"ITLCORD", "30"}}},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
