@@ -8,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_space_camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/model_view.h"
 #include "engine/ui/rect_transform.h"
@@ -75,6 +76,7 @@ const Placement kGet5k{{0.5f, 0.5f}, {190, 190}, {400, 150}};
 // own that only its camera sees. She is 4.1 units tall; the camera frames her from the knees.
 constexpr engine::Vec3 kPreviewStage{0, -300, 0};
 constexpr int kPreviewLayer = 7;
+constexpr int kEffectsLayer = 8;
 constexpr engine::Vec3 kPreviewEye{0, 2.0f, 7.8f};
 constexpr engine::Vec3 kPreviewLookAt{0, 2.0f, 0};
 constexpr float kPreviewFieldOfView = 34;
@@ -167,6 +169,24 @@ void BuildPreview(engine::GameObject& popups, engine::GameObject& panel, WinPopu
   win.mainView = view;
 }
 
+// The screen's particles stand in the world at canvas positions, on a layer of their own, off
+// the canvas (whose groups scale as the screen opens); a camera that follows the canvas sees
+// them, and its picture lies over the whole screen.
+void BuildEffectsOverlay(engine::GameObject& popups, engine::GameObject& group, WinPopup& win) {
+  engine::GameObject& effects =
+      engine::World::Current().CreateObject("WinEffects", SceneGround(popups));
+  effects.SetLayer(kEffectsLayer);
+  win.fxPrefabs = effects;
+
+  engine::GameObject& eye = effects.CreateChild("EffectsCamera");
+  auto& camera = eye.AddComponent<engine::Camera>();
+  camera.offscreen = true;
+  camera.clear_color = false;
+  camera.culling_mask = 1u << kEffectsLayer;
+  eye.AddComponent<engine::CanvasSpaceCamera>().canvas = engine::RectTransform::Of(group);
+  Cover(group, "EffectsView").AddComponent<engine::ModelView>().SetCamera(camera);
+}
+
 // The chest's parts, stacked in one frame: its clips move and swap them.
 void BuildChest(engine::GameObject& container, WinPopup& win) {
   engine::GameObject& chest = Box(container, "Chest", kChest);
@@ -238,7 +258,7 @@ void BuildWinScreen(engine::GameObject& popups) {
   money.SetActive(false);
   win.textRecivedReward = Label(panel, "RewardReceived", "Reward received!", 72, kReceived);
   win.textRecivedReward->Owner().SetActive(false);
-  win.fxPrefabs = Cover(panel, "Effects");
+  BuildEffectsOverlay(popups, group, win);
 }
 
 void BuildLoseScreen(engine::GameObject& popups) {

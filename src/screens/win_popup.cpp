@@ -56,6 +56,16 @@ engine::Vec3 PlaceOf(const engine::Handle<engine::GameObject>& object) {
   return object ? object->GetTransform().Position() : engine::Vec3(0);
 }
 
+// Where a piece of the screen stands in the canvas once the screen is at rest: the effects
+// stand there in the world, seen by the camera that follows the canvas.
+engine::Vec3 CanvasPlaceOf(const engine::GameObject* object) {
+  if (!object) return engine::Vec3(0);
+  const auto* rect = object->GetComponent<engine::RectTransform>();
+  if (!rect) return object->GetTransform().Position();
+  const engine::Vec2 point = rect->RestingCanvasPoint();
+  return {point.x, point.y, 0};
+}
+
 void TiltUp(const engine::Handle<engine::ParticleSystem>& effect) {
   if (effect) effect->GetTransform().SetLocalEulerAngles({kVerticalTilt, 0, 0});
 }
@@ -236,14 +246,14 @@ void WinPopup::ShowPreview(bool shown) {
 
 void WinPopup::PlayFxWin() {
   FXManager& fx = FXManager::Instance();
-  fxWinCircle = fx.PlayFxWinCircle(PlaceOf(skin), fxPrefabs.TryGet());
-  const engine::Vec3 next = tabContinue ? tabContinue->GetTransform().Position() : engine::Vec3(0);
-  fxWinVerticle = fx.PlayFxWinVerticle(next, fxPrefabs.TryGet());
+  fxWinCircle = fx.PlayFxWinCircle(CanvasPlaceOf(skin.TryGet()), fxPrefabs.TryGet());
+  fxWinVerticle = fx.PlayFxWinVerticle(CanvasPlaceOf(tabContinue ? &tabContinue->Owner() : nullptr),
+                                       fxPrefabs.TryGet());
   TiltUp(fxWinVerticle);
 }
 
 void WinPopup::PlayFxLight() {
-  fxLight = FXManager::Instance().PlayFxLight(PlaceOf(skin), fxPrefabs.TryGet());
+  fxLight = FXManager::Instance().PlayFxLight(CanvasPlaceOf(skin.TryGet()), fxPrefabs.TryGet());
   TiltUp(fxWinVerticle);
 }
 

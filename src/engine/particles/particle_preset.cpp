@@ -123,9 +123,10 @@ ParticlePreset& ParticlePreset::Cone(float angle_degrees, float radius) {
   return *this;
 }
 
-ParticlePreset& ParticlePreset::Box(const Vec3& size) {
+ParticlePreset& ParticlePreset::Box(const Vec3& size, const Vec3& direction) {
   settings_.emitter.shape = EmitterShape::Box;
   settings_.emitter.box_size = size;
+  settings_.emitter.box_direction = glm::normalize(direction);
   return *this;
 }
 

@@ -59,7 +59,8 @@ class ParticlePreset {
   ParticlePreset& Point();
   ParticlePreset& Sphere(float radius, bool on_surface = false);
   ParticlePreset& Cone(float angle_degrees, float radius = 0);
-  ParticlePreset& Box(const Vec3& size);
+  // Born anywhere in a box, setting off along `direction` (up unless told).
+  ParticlePreset& Box(const Vec3& size, const Vec3& direction = kUp);
   ParticlePreset& Ring(float radius);
 
   // --- over their lives

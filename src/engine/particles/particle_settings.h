@@ -31,6 +31,7 @@ struct Emitter {
   float radius = 0.5f;  // sphere, cone base, circle edge
   float angle = 25;     // cone: degrees between its axis and its side
   Vec3 box_size{1, 1, 1};
+  Vec3 box_direction = kUp;   // box: which way its particles set off, in its own space
   bool from_surface = false;  // sphere: born on the shell rather than within
 };
 

@@ -85,7 +85,7 @@ Birth PickBirth(const Emitter& emitter, Random& random) {
       const float x = random.Range(-half.x, half.x);
       const float y = random.Range(-half.y, half.y);
       const float z = random.Range(-half.z, half.z);
-      return {{x, y, z}, kUp};
+      return {{x, y, z}, emitter.box_direction};
     }
     case EmitterShape::CircleEdge: {
       const float around = random.Range(0.0f, glm::two_pi<float>());

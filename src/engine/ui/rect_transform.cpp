@@ -71,6 +71,16 @@ void RectTransform::WorldCorners(Vec3 corners[4]) const {
   for (int i = 0; i < 4; ++i) corners[i] = Vec3(world * Vec4(local[i], 0, 1));
 }
 
+Vec2 RectTransform::RestingCanvasPoint() const {
+  Vec2 point = AnchoredPivot();
+  for (const GameObject* up = Owner().Parent(); up; up = up->Parent()) {
+    const auto* rect = up->GetComponent<RectTransform>();
+    if (!rect) break;
+    point += rect->AnchoredPivot();
+  }
+  return point;
+}
+
 Rect RectTransform::CanvasBounds() const {
   Vec3 corners[4];
   WorldCorners(corners);

@@ -60,6 +60,9 @@ class RectTransform : public Behaviour<RectTransform> {
   Vec2 AnchoredPivot() const;
   // The axis-aligned bounds of the world corners, in canvas units.
   Rect CanvasBounds() const;
+  // Where its pivot stands in its root canvas once laid out at rest, from the anchors alone:
+  // right even before the first layout, and while a group above it is scaled or hidden.
+  Vec2 RestingCanvasPoint() const;
   // Sets size_delta so that the size along one axis (0: x, 1: y) is `size`, whatever the
   // anchors; for layouts that fit a rectangle to its children.
   void SetSizeAlong(int axis, float size);

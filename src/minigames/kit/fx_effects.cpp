@@ -140,7 +140,9 @@ engine::ParticleSettings WinVerticle() {
       .Lifetime(1.5f, 2)
       .Speed(350, 550)
       .Size(30, 40)
-      .Box({600, 1, 1})
+      // Made lying down, setting off forward: the win screen stands it up with a turn of -90
+      // degrees about x.
+      .Box({600, 1, 1}, engine::kForward)
       .Gravity(150)
       .FadeInOut(0.1f, 0.3f);
 }

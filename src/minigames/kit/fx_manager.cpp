@@ -21,6 +21,8 @@ engine::ParticleSystem& FXManager::Create(const engine::ParticleSettings& settin
                                           engine::GameObject* parent) {
   engine::ParticleSystem* made = nullptr;
   GetWorld().Spawn(name, parent, [&](engine::GameObject& object) {
+    // On its parent's layer, so a camera that shows the parent's layer shows its effects.
+    if (parent) object.SetLayer(parent->Layer());
     object.GetTransform().SetPosition(position);
     made = &object.AddComponent<engine::ParticleSystem>(settings);
   });

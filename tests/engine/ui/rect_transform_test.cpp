@@ -59,6 +59,12 @@ TEST_F(RectTransformTest, AnchorsSpreadWithTheShapeOfTheScreen) {
     ExpectNear(fill_bounds.min, bar_bounds.min);
     ExpectNear(fill_bounds.size, bar_bounds.size);
     ExpectNear(canvas.ScreenToCanvas(Vec2(each.screen)), size);
+    // Where the pieces will rest, known from the anchors, also while a group above is shrunk
+    // to nothing, as a popup opening from nothing is.
+    bar.GetTransform().SetLocalScale(Vec3(0));
+    ExpectNear(fill.GetComponent<RectTransform>()->RestingCanvasPoint(), bar_bounds.Center());
+    ExpectNear(badge_rect.RestingCanvasPoint(), {size.x - 20, size.y - 30});
+    bar.GetTransform().SetLocalScale(Vec3(1));
   }
 }
 
