@@ -8,18 +8,22 @@
 #include "content/levels.h"
 #include "content/prop_pool.h"
 #include "content/sprite_catalogue.h"
+#include "content/tray_game.h"
 #include "content/ui_kit.h"
 #include "content/win_lose_screens.h"
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/button.h"
 #include "foundation/popups/base_popup_controller.h"
 #include "foundation/startup/game_manager.h"
 #include "foundation/startup/mini_game_controller.h"
 #include "foundation/startup/root_view.h"
 #include "foundation/startup/ui_controller.h"
 #include "minigames/mini_game1/mini_game1.h"
+#include "minigames/mini_game2/mini_game2.h"
 #include "screens/heads_up/mini_game1_popup.h"
+#include "screens/heads_up/mini_game2_popup.h"
 #include "screens/main_popup.h"
 #include "state/ads_manager.h"
 #include "state/analytics_manager.h"
@@ -41,6 +45,7 @@ engine::GameObject& BuildLevelSide(engine::GameObject& root, const Kitchen& kitc
   engine::GameObject& controller = manager.CreateChild("MiniGameController");
   controller.AddComponent<Tovima::GameManagers::MiniGameController>();
   BuildCardGame(kitchen, controller);
+  BuildTrayGame(kitchen, controller);
   return BuildLevels(manager);
 }
 
@@ -99,6 +104,13 @@ void BuildGameScene(engine::Scene& scene) {
   // start go through the level flow.
   home.mainView = homeGirl;
   home.levalManager = levels;
+  // The tray game's choice buttons put its tutorial hand away.
+  auto& trayLayer = *root.GetComponentInChildren<Tovima::UI::Popups::MiniGame2Popup>(true);
+  for (engine::Button* choice : root.GetComponentInChildren<Tovima::Minigame::MiniGame2>(true)
+                                    ->Owner()
+                                    .GetComponentsInChildren<engine::Button>(true)) {
+    choice->AddListener([&trayLayer] { trayLayer.DisableTutorial(); });
+  }
   // The card game and its heads-up layer share one tutorial hand.
   root.GetComponentInChildren<Tovima::Minigame::MiniGame1>(true)->handTutorial =
       root.GetComponentInChildren<Tovima::UI::Popups::MiniGame1Popup>(true)->HandTutorial;

@@ -1,12 +1,14 @@
 #include "content/heads_up_screens.h"
 
 #include "content/card_bar_layout.h"
+#include "content/choice_bar_layout.h"
 #include "content/popup_kit.h"
 #include "content/ui_kit.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "screens/heads_up/mini_game1_popup.h"
+#include "screens/heads_up/mini_game2_popup.h"
 #include "screens/heads_up/tap_loop.h"
 
 namespace content {
@@ -15,10 +17,11 @@ namespace {
 
 using Tovima::UI::Popups::HeadsUpPopup;
 using Tovima::UI::Popups::MiniGame1Popup;
+using Tovima::UI::Popups::MiniGame2Popup;
 
 const Placement kBack{{0, 1}, {100, -100}, {150, 150}};
 
-// The hand points at the second card of the top row.
+// The card game's hand points at the second card of the top row.
 constexpr int kPointedColumn = 1;
 
 // The hand's picture has its fingertip at this point of its rectangle, so it pivots there.
@@ -32,10 +35,10 @@ void AddBackButton(engine::GameObject& group, HeadsUpPopup& popup) {
       .AddListener([&popup] { popup.OnBack(); });
 }
 
-engine::GameObject& AddHand(engine::GameObject& group) {
-  const Placement on_card{
-      {0.5f, 0}, card_bar::CardCentre(kPointedColumn, 0) + kHandOnCard, kHandSize};
-  engine::Image& hand = Picture(group, "HandTutorial", "ui/hand_pointer_released.svg", on_card);
+// The hand's fingertip rests at `at`, a point from the screen's bottom middle.
+engine::GameObject& AddHand(engine::GameObject& group, const engine::Vec2& at) {
+  const Placement pointing{{0.5f, 0}, at + kHandOnCard, kHandSize};
+  engine::Image& hand = Picture(group, "HandTutorial", "ui/hand_pointer_released.svg", pointing);
   hand.raycast_target = false;  // the card under it takes the tap
   hand.Rect().pivot = kFingertip;
   hand.Owner().AddComponent<TapLoop>();
@@ -44,17 +47,19 @@ engine::GameObject& AddHand(engine::GameObject& group) {
 }
 
 template <class Popup>
-Popup& BuildWithHand(engine::GameObject& popups, std::string name) {
+Popup& BuildWithHand(engine::GameObject& popups, std::string name, const engine::Vec2& pointAt) {
   Popup& popup = MakePopup<Popup>(popups, std::move(name));
   AddBackButton(*popup.animatedGroup, popup);
-  popup.HandTutorial = AddHand(*popup.animatedGroup);
+  popup.HandTutorial = AddHand(*popup.animatedGroup, pointAt);
   return popup;
 }
 
 }  // namespace
 
 void BuildHeadsUpScreens(engine::GameObject& popups) {
-  BuildWithHand<MiniGame1Popup>(popups, "MiniGame1Popup");
+  BuildWithHand<MiniGame1Popup>(popups, "MiniGame1Popup", card_bar::CardCentre(kPointedColumn, 0));
+  // The hand shows the button on the side the girl glances to first; it hides at a press.
+  BuildWithHand<MiniGame2Popup>(popups, "MiniGame2Popup", choice_bar::kLeftCentre);
 }
 
 }  // namespace content

@@ -4,6 +4,7 @@
 #include "minigames/kit/fruit.h"
 #include "minigames/kit/fruit_item.h"
 #include "minigames/mini_game1/mini_game1.h"
+#include "minigames/mini_game2/mini_game2.h"
 
 #include <algorithm>
 #include <vector>
@@ -14,6 +15,7 @@ namespace {
 
 using Tovima::GameManagers::MiniGameController;
 using Tovima::Minigame::MiniGame1;
+using Tovima::Minigame::MiniGame2;
 using Tovima::Minigame::MiniGameState;
 using Tovima::Minigame::MiniGameType;
 
@@ -43,11 +45,16 @@ std::string Bot::Play(Goal goal, double seconds) {
     if (driver_.OnTop(other)) return std::string("the level ended on ") + other;
     const Tovima::Minigame::IMiniGame* game = MiniGameController::Current();
     if (!game || !game->Activated()) return "no level is running";
-    if (game->GetMiniGameType() != MiniGameType::LeftOrRight1) {
-      return "the bot does not know how to play this kind of level yet";
+    switch (game->GetMiniGameType()) {
+      case MiniGameType::LeftOrRight1:
+        if (const std::string problem = PlayCards(goal); !problem.empty()) return problem;
+        break;
+      case MiniGameType::LeftOrRight2:
+        PlayTrays(goal);
+        break;
+      default:
+        return "the bot does not know how to play this kind of level yet";
     }
-    const std::string problem = PlayCards(goal);
-    if (!problem.empty()) return problem;
     driver_.RunFrames(1);
   }
   return "the level did not end within the time given";
@@ -66,6 +73,23 @@ std::string Bot::PlayCards(Goal goal) {
                                  [](const Control& card) { return FruitOf(card)->Quality(); });
   Press(good != cards.end() ? *good : cards.front());
   return "";
+}
+
+void Bot::PlayTrays(Goal goal) {
+  const MiniGame2* game = MiniGame2::i.TryGet();
+  if (!game || MiniGame2::State != MiniGameState::Wait) return;
+  const auto& pair = game->FruitsOnHand();
+  if (pair.size() < 2 || !pair[0]) return;
+  // She glances at the good one; the left button takes the left tray.
+  const bool leftIsGood = pair[0]->Quality();
+  const bool pressLeft = goal == Goal::Win ? leftIsGood : !leftIsGood;
+  const std::string wanted = pressLeft ? "ChooseLeft" : "ChooseRight";
+  for (const Control& control : driver_.UsableControls()) {
+    if (control.name == wanted) {
+      Press(control);
+      return;
+    }
+  }
 }
 
 void Bot::Press(const Control& control) {

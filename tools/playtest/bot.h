@@ -22,6 +22,9 @@ class Bot {
  private:
   // One move of the card game, if it waits for one; answers why the goal cannot be reached.
   std::string PlayCards(Goal goal);
+  // One choice of the tray game, if it waits for one: the tray the girl glances at for a win,
+  // the other for a loss.
+  void PlayTrays(Goal goal);
   // Presses a control and lets the game take it in.
   void Press(const Control& control);
 

@@ -3,17 +3,21 @@
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/tween/tweens.h"
 #include "foundation/popups/base_popup_controller.h"
 #include "minigames/kit/blender_anim.h"
+#include "minigames/kit/camera_manager.h"
 #include "minigames/kit/charactor_anim.h"
 #include "minigames/kit/cup_animation.h"
 #include "minigames/kit/emoji_bar.h"
 #include "minigames/kit/emoji_generation.h"
 #include "minigames/kit/fruit.h"
+#include "minigames/kit/game_assets.h"
 #include "minigames/kit/progress_level.h"
+#include "minigames/kit/ui_animation_item.h"
 #include "minigames/level_config.h"
 #include "screens/lose_popup.h"
 #include "screens/win_popup.h"
@@ -27,6 +31,10 @@ namespace {
 
 using Tovima::UI::Popups::BasePopupController;
 using Tovima::UI::Popups::PopupController;
+
+// The couple faces the table the same way in every table game; the cup turns to the drinker.
+const engine::Vec3 kFacingTheTable{0, 90, 0};
+const engine::Vec3 kCupTurn{0, 100, 0};
 
 constexpr int kGoodStep = 1;
 constexpr int kBadStep = -1;
@@ -59,6 +67,47 @@ void LeftOrRightGame::OnCloned(const engine::CloneMap& map) {
 
 bool LeftOrRightGame::IsGood(const Fruit& fruit) const {
   return rules_.judgeByGoodOrBad ? fruit.GoodOrBad() == GoodOrBad::Good : fruit.Quality();
+}
+
+void LeftOrRightGame::SetUpOnce() {
+  activated_ = false;
+  Owner().SetActive(false);
+  uIAnimationItem = Owner().GetComponent<UI::UIAnimationItem>();
+  _camera = CameraManager::Instance().cameraPlayerDrink;
+  if (engine::Camera* camera = _camera.TryGet()) camera->SetEnabled(false);
+  _blenderAnim = Owner().GetComponentInChildren<BlenderAnim>(true);
+  _cupAnimation = Owner().GetComponentInChildren<CupAnimation>(true);
+  if (blenderTranfrom) _blenderPos = blenderTranfrom->GetTransform().Position();
+}
+
+void LeftOrRightGame::NewCup() {
+  if (_cup) GetWorld().Destroy(*_cup);
+  engine::GameObject& cup = GetWorld().Instantiate(*Assets::GameAssets::i->GetCup(), &Owner());
+  _cup = cup;
+  _cupAnimation = cup.GetComponent<CupAnimation>();
+  engine::tween::Rotate(cup, kCupTurn, 0);
+  if (cupPos) cup.GetTransform().SetPosition(cupPos->GetTransform().Position());
+}
+
+void LeftOrRightGame::PlaceCharacter(MainAnimationController& character, engine::GameObject& place,
+                                     const char* firstState) {
+  character.Owner().SetActive(true);
+  character.ResetAllTriggers();
+  character.Owner().GetTransform().SetPosition(place.GetTransform().Position());
+  engine::tween::Rotate(character.Owner(), kFacingTheTable, 0);
+  character.Play(firstState, 0);
+}
+
+void LeftOrRightGame::DestroyFruits(const std::vector<engine::Handle<Fruit>>& fruits) {
+  for (const engine::Handle<Fruit>& fruit : fruits) {
+    if (fruit) engine::World::Current().Destroy(fruit->Owner());
+  }
+}
+
+void LeftOrRightGame::SwitchCameras(bool playing) {
+  CameraManager& cameras = CameraManager::Instance();
+  if (engine::Camera* main = cameras.cameraMain.TryGet()) main->SetEnabled(!playing);
+  if (engine::Camera* camera = _camera.TryGet()) camera->SetEnabled(playing);
 }
 
 void LeftOrRightGame::ResetScore() {

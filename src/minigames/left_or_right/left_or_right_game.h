@@ -17,6 +17,12 @@
 #include <vector>
 
 class BlenderAnim;
+namespace engine {
+class Camera;
+}
+namespace Tovima::UI {
+class UIAnimationItem;
+}
 class CupAnimation;
 class EmojiBar;
 class EmojiGeneration;
@@ -122,6 +128,18 @@ class LeftOrRightGame : public engine::Component, public IMiniGame {
   // Starts the next turn (at once, or after a pause).
   virtual void NextTurn() = 0;
 
+  // The set-up both games make once: hidden, the drink camera taken and switched off, the
+  // blender and its home found, the sliding panel on the own object taken.
+  void SetUpOnce();
+  // A fresh cup from the asset pool at the cup's place, turned to face the drinker.
+  void NewCup();
+  // Shows a character at its place, facing the table, in its first state.
+  void PlaceCharacter(MainAnimationController& character, engine::GameObject& place,
+                      const char* firstState);
+  // Destroys the objects of the fruits still there.
+  static void DestroyFruits(const std::vector<engine::Handle<Fruit>>& fruits);
+  // The game's camera on and the main one off, or the other way round.
+  void SwitchCameras(bool playing);
   // The level's start of the shared state.
   void ResetScore();
   void SetActivated(bool on) { activated_ = on; }
@@ -142,6 +160,9 @@ class LeftOrRightGame : public engine::Component, public IMiniGame {
   engine::Vec3 _blenderPos{0, 0, 0};
   engine::Handle<BlenderAnim> _blenderAnim;
   engine::Handle<CupAnimation> _cupAnimation;
+  engine::Handle<engine::GameObject> _cup;
+  engine::Handle<engine::Camera> _camera;
+  engine::Handle<UI::UIAnimationItem> uIAnimationItem;
 
  private:
   bool IsGood(const Fruit& fruit) const;

@@ -32,20 +32,11 @@ using Tovima::UI::Popups::PopupController;
 // The card game judges by `quality`, its partner is the boy, and it always ends in a win.
 constexpr LeftOrRightRules kCardRules{};
 
-// The girl and the boy face the table the same way in every table game.
-const engine::Vec3 kFacingTheTable{0, 90, 0};
-const engine::Vec3 kCupTurn{0, 100, 0};
 // A random deal holds at most this many fruits of one quality.
 constexpr int kMaxOfAQuality = 4;
 
 void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
   if (engine::GameObject* found = object.TryGet()) found->SetActive(shown);
-}
-
-void DestroyAll(std::vector<engine::Handle<Fruit>>& fruits) {
-  for (const engine::Handle<Fruit>& fruit : fruits) {
-    if (fruit) engine::World::Current().Destroy(fruit->Owner());
-  }
 }
 
 }  // namespace
@@ -69,15 +60,8 @@ bool MiniGame1::RandomBoolean() { return engine::World::Current().Rng().Value() 
 void MiniGame1::Initialize() {
   timeTutorial = false;
   i = this;
-  SetActivated(false);
   playerChose_ = false;
-  Owner().SetActive(false);
-  uIAnimationItem = Owner().GetComponent<UI::UIAnimationItem>();
-  _camera = CameraManager::Instance().cameraPlayerDrink;
-  if (engine::Camera* camera = _camera.TryGet()) camera->SetEnabled(false);
-  _blenderAnim = Owner().GetComponentInChildren<BlenderAnim>(true);
-  _cupAnimation = Owner().GetComponentInChildren<CupAnimation>(true);
-  if (blenderTranfrom) _blenderPos = blenderTranfrom->GetTransform().Position();
+  SetUpOnce();
 }
 
 void MiniGame1::BeforeActivate(LevelConfig& config) {
@@ -123,30 +107,12 @@ void MiniGame1::LoadLevel() {
     if (card) GetWorld().Destroy(*card);
   }
   _fruitItems.clear();
-  if (engine::Camera* camera = _camera.TryGet()) camera->SetEnabled(true);
+  SwitchCameras(true);
 }
 
 void MiniGame1::ClearFruits() {
-  DestroyAll(_fruits);
+  DestroyFruits(_fruits);
   _fruits.clear();
-}
-
-void MiniGame1::NewCup() {
-  if (_cup) GetWorld().Destroy(*_cup);
-  engine::GameObject& cup = GetWorld().Instantiate(*GameAssets::i->GetCup(), &Owner());
-  _cup = cup;
-  _cupAnimation = cup.GetComponent<CupAnimation>();
-  engine::tween::Rotate(cup, kCupTurn, 0);
-  if (cupPos) cup.GetTransform().SetPosition(cupPos->GetTransform().Position());
-}
-
-void MiniGame1::PlaceCharacter(MainAnimationController& character, engine::GameObject& place,
-                               const char* idle) {
-  character.Owner().SetActive(true);
-  character.ResetAllTriggers();
-  character.Owner().GetTransform().SetPosition(place.GetTransform().Position());
-  engine::tween::Rotate(character.Owner(), kFacingTheTable, 0);
-  character.Play(idle, 0);
 }
 
 void MiniGame1::LoadItem() {
@@ -312,10 +278,8 @@ void MiniGame1::Deactivate() {
     girl->Owner().GetTransform().SetPosition(engine::Vec3(0, 0, 0));
     girl->PlayIdle(0);
   }
-  DestroyAll(_fruits);
-  CameraManager& cameras = CameraManager::Instance();
-  if (engine::Camera* main = cameras.cameraMain.TryGet()) main->SetEnabled(true);
-  if (engine::Camera* camera = _camera.TryGet()) camera->SetEnabled(false);
+  DestroyFruits(_fruits);
+  SwitchCameras(false);
   SetActivated(false);
   Owner().SetActive(false);
   if (MainAnimationController* girl = mainAnimationController.TryGet()) {

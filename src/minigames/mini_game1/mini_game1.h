@@ -10,12 +10,6 @@
 #include <vector>
 
 class FruitItem;
-namespace engine {
-class Camera;
-}
-namespace Tovima::UI {
-class UIAnimationItem;
-}
 
 namespace Tovima::Minigame {
 
@@ -85,9 +79,6 @@ class MiniGame1 : public engine::Behaviour<MiniGame1, LeftOrRightGame> {
   void LoadItem();
   void DealRandom();
   void AddCard(Fruit& fruit);
-  void NewCup();
-  void PlaceCharacter(MainAnimationController& character, engine::GameObject& place,
-                      const char* idle);
   void HandleTutorial();
   void HoldUp(Fruit& fruit, engine::GameObject& point);
   void RunTurnTimeline();
@@ -98,9 +89,6 @@ class MiniGame1 : public engine::Behaviour<MiniGame1, LeftOrRightGame> {
   int _hand = 0;
   int _numberGood = 0;
   int _numberBad = 0;
-  engine::Handle<engine::GameObject> _cup;
-  engine::Handle<engine::Camera> _camera;
-  engine::Handle<UI::UIAnimationItem> uIAnimationItem;
   std::vector<engine::Handle<Fruit>> _fruits;
   std::vector<engine::Handle<Fruit>> _fruitOnHand;
   std::vector<engine::Handle<engine::GameObject>> _fruitItems;

@@ -1,0 +1,161 @@
+// The offered trays in the real game, played by pointer: the girl's glance is honest, each set
+// of presses scores and ends as it should (a score of 0 loses), and a second press while a
+// choice is carried out counts for nothing.
+#include "content/game_runtime.h"
+#include "content/prop_pool.h"
+#include "engine/animation/animator.h"
+#include "engine/audio/played_sounds.h"
+#include "engine/scene/world.h"
+#include "minigames/kit/charactor_anim.h"
+#include "minigames/kit/fruit.h"
+#include "minigames/level_config.h"
+#include "minigames/mini_game2/mini_game2.h"
+#include "playtest/driver.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace playtest {
+namespace {
+
+using Tovima::Minigame::MiniGame2;
+using Tovima::Minigame::MiniGameState;
+
+// The longest wait for a choice to be asked, and from the last press to the result screen.
+constexpr double kLongestWait = 10;
+constexpr double kEndingSeconds = 20;
+
+class TrayGameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    driver_.Set("IS_START_LV1", "1");
+    driver_.Launch();
+    driver_.RunSeconds(2);
+    listener_ = engine::audio::AddPlayListener(
+        [this](const engine::audio::PlayedSound& sound) { sounds_.push_back(sound.clip); });
+  }
+  void TearDown() override { engine::audio::RemovePlayListener(listener_); }
+
+  MiniGame2& Game() { return *MiniGame2::i; }
+
+  void Start(const std::vector<std::string>& props) {
+    engine::GameObject& level =
+        driver_.Runtime().World().Spawn("TestLevel", nullptr, [&](engine::GameObject& made) {
+          auto& config = made.AddComponent<LevelConfig>();
+          config.RandomItem = props.empty();
+          for (const std::string& id : props) {
+            config.AllItem.push_back(content::PropTemplate(id, "test", "props"));
+          }
+        });
+    Game().BeforeActivate(*level.GetComponent<LevelConfig>());
+    sounds_.clear();
+  }
+
+  bool WaitForChoice() {
+    const double deadline = driver_.Time() + kLongestWait;
+    while (MiniGame2::State != MiniGameState::Wait || Game().FruitsOnHand().size() < 2) {
+      if (driver_.Time() > deadline) return false;
+      driver_.RunFrames(1);
+    }
+    return true;
+  }
+
+  void Press(const std::string& button) {
+    for (const Control& control : driver_.UsableControls()) {
+      if (control.name == button) {
+        driver_.TapAt(control.screen);
+        return;
+      }
+    }
+    ADD_FAILURE() << "no usable " << button;
+  }
+
+  long Heard(const std::string& clip) const {
+    return std::count(sounds_.begin(), sounds_.end(), clip);
+  }
+
+  Driver driver_{Options{}, false};
+  std::vector<std::string> sounds_;
+  int listener_ = -1;
+};
+
+TEST_F(TrayGameTest, SheAlwaysGlancesAtTheGoodFruit) {
+  for (int level = 0; level < 4; ++level) {
+    Start({});
+    for (int turn = 0; turn < 3; ++turn) {
+      ASSERT_TRUE(WaitForChoice());
+      const auto& pair = Game().FruitsOnHand();
+      EXPECT_NE(pair[0]->Quality(), pair[1]->Quality()) << "one good and one bad";
+      const engine::Animator& girl = *Game().StandAnimController->animator;
+      EXPECT_EQ(girl.GetBool("isLookLeft"), pair[0]->Quality());
+      EXPECT_EQ(girl.GetBool("IsLookRight"), pair[1]->Quality());
+      Press(pair[0]->Quality() ? "ChooseLeft" : "ChooseRight");
+    }
+    driver_.RunSeconds(kEndingSeconds);
+    EXPECT_TRUE(driver_.OnTop("WinPopup"));
+    EXPECT_EQ(Game().Result(), 3);
+  }
+}
+
+struct Outcome {
+  const char* name;
+  std::vector<std::string> props;  // left, right for each of the three turns
+  std::vector<const char*> presses;
+  int result;
+  const char* screen;
+};
+
+TEST_F(TrayGameTest, ThePressesScoreAndAScoreOfNothingLoses) {
+  const Outcome cases[] = {
+      {"all good",
+       {"apple", "sock", "fish", "kiwi", "pear", "onion"},
+       {"ChooseLeft", "ChooseRight", "ChooseLeft"},
+       3,
+       "WinPopup"},
+      {"all bad",
+       {"apple", "sock", "fish", "kiwi", "pear", "onion"},
+       {"ChooseRight", "ChooseLeft", "ChooseRight"},
+       0,
+       "LosePopup"},
+      // A sour fruit last wipes two good ones.
+      {"sour last",
+       {"apple", "sock", "fish", "kiwi", "lemon", "pear"},
+       {"ChooseLeft", "ChooseRight", "ChooseLeft"},
+       0,
+       "LosePopup"},
+      {"good after spicy",
+       {"chili", "apple", "fish", "kiwi", "pear", "onion"},
+       {"ChooseLeft", "ChooseLeft", "ChooseLeft"},
+       1,
+       "WinPopup"},
+  };
+  for (const Outcome& each : cases) {
+    SCOPED_TRACE(each.name);
+    Start(each.props);
+    for (const char* press : each.presses) {
+      ASSERT_TRUE(WaitForChoice());
+      Press(press);
+    }
+    driver_.RunSeconds(kEndingSeconds);
+    EXPECT_EQ(Game().Result(), each.result);
+    EXPECT_TRUE(driver_.OnTop(each.screen));
+    Game().Deactivate();
+  }
+}
+
+TEST_F(TrayGameTest, ASecondPressWhileTheChoiceIsCarriedOutCountsForNothing) {
+  Start({"apple", "sock", "fish", "kiwi", "pear", "onion"});
+  ASSERT_TRUE(WaitForChoice());
+  Press("ChooseLeft");
+  Press("ChooseRight");  // two frames later, within the choice
+  driver_.RunSeconds(3);
+  EXPECT_EQ(Heard("RightBoy") + Heard("LeftBoy"), 1);
+  EXPECT_EQ(Heard("RightBoy"), 1);  // the left button's take
+  ASSERT_TRUE(WaitForChoice());     // the next turn takes a press again
+}
+
+}  // namespace
+}  // namespace playtest
