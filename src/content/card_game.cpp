@@ -27,15 +27,23 @@ constexpr float kPanelHidden = -card_bar::kPanelHeight;  // below the screen's e
 const Placement kPanelTitle{{0.5f, 1}, {0, 0}, {520, 110}};
 const Placement kCardGrid{{0.5f, 0.5f}, {0, -card_bar::kGridDrop}, card_bar::GridSize()};
 const Placement kCardPicture{{0.5f, 0.5f}, {0, 8}, {170, 170}};
+constexpr float kHeldFruitScale = 1.5f;
+
+engine::GameObject& HeldPoint(engine::GameObject& hand) {
+  engine::GameObject& point = hand.CreateChild("HeldFruit");
+  point.GetTransform().SetLocalScale(engine::Vec3(kHeldFruitScale));
+  return point;
+}
 
 void PlaceCouple(MiniGame1& game, const Kitchen& kitchen) {
   game.playerTranform = kitchen.Spot("AnchorGirl");
   game.playerStandTransfrom = kitchen.Spot("AnchorBoy");
   game.mainAnimationController = *kitchen.girl;
   game.manAnimController = *kitchen.boy;
-  // The boy holds the picks up in his hands: the first in the hand nearer her.
-  game.choseLeft = NodeOf(kitchen.boy->Owner(), "HoldRight");
-  game.choseRight = NodeOf(kitchen.boy->Owner(), "HoldLeft");
+  // The boy holds the picks up in his hands, the first in the hand nearer her, a little larger
+  // than life so they read at a glance beside his face.
+  game.choseLeft = HeldPoint(NodeOf(kitchen.boy->Owner(), "HoldRight"));
+  game.choseRight = HeldPoint(NodeOf(kitchen.boy->Owner(), "HoldLeft"));
   game.rightPos = game.choseRight;
   game.leftPos = game.choseLeft;
 }

@@ -27,6 +27,7 @@ using Tovima::Minigame::MiniGameState;
 // The longest wait for a choice to be asked, and from the last press to the result screen.
 constexpr double kLongestWait = 10;
 constexpr double kEndingSeconds = 20;
+constexpr double kPanelSlideSeconds = 1;
 
 class TrayGameTest : public ::testing::Test {
  protected:
@@ -63,12 +64,17 @@ class TrayGameTest : public ::testing::Test {
     return true;
   }
 
+  // Presses the button as soon as it can be reached (the panel slides in as the choice opens).
   void Press(const std::string& button) {
-    for (const Control& control : driver_.UsableControls()) {
-      if (control.name == button) {
-        driver_.TapAt(control.screen);
-        return;
+    const double deadline = driver_.Time() + kPanelSlideSeconds;
+    while (driver_.Time() <= deadline) {
+      for (const Control& control : driver_.UsableControls()) {
+        if (control.name == button) {
+          driver_.TapAt(control.screen);
+          return;
+        }
       }
+      driver_.RunFrames(1);
     }
     ADD_FAILURE() << "no usable " << button;
   }
@@ -150,7 +156,7 @@ TEST_F(TrayGameTest, ASecondPressWhileTheChoiceIsCarriedOutCountsForNothing) {
   Start({"apple", "sock", "fish", "kiwi", "pear", "onion"});
   ASSERT_TRUE(WaitForChoice());
   Press("ChooseLeft");
-  Press("ChooseRight");  // two frames later, within the choice
+  Press("ChooseRight");  // at once, within the choice
   driver_.RunSeconds(3);
   EXPECT_EQ(Heard("RightBoy") + Heard("LeftBoy"), 1);
   EXPECT_EQ(Heard("RightBoy"), 1);  // the left button's take

@@ -215,6 +215,11 @@ std::vector<Control> Driver::UsableControls() const {
     const auto* button = object.GetComponent<engine::Button>();
     if (!button || !button->IsActiveAndEnabled() || !button->IsInteractable()) return;
     const engine::Vec2 centre = CanvasCentre(object);
+    // A finger reaches only what is on the screen, and only the piece on top there.
+    const engine::Vec2 screen = canvas.CanvasToScreen(centre);
+    if (screen.x < 0 || screen.y < 0 || screen.x > ScreenSize().x || screen.y > ScreenSize().y) {
+      return;
+    }
     if (!canvas.Reaches(object, centre)) return;
     controls.push_back({object.Name(), canvas.CanvasToScreen(centre), &object});
   });
