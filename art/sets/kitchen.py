@@ -37,7 +37,7 @@ GROUT = "fffaf0"
 CABINET = "6fd0c0"
 DOOR = "8fe2d2"
 KNOB = "ffd04a"
-KETTLE, CREAM, SPOON, BOWL = "ff6b72", "fffaf0", "e8a866", "ffd04a"
+KETTLE, CREAM, BOWL = "ff6b72", "fffaf0", "ffd04a"
 # The fruit heaped in the bowl: (centre, radii, colour) in the bowl's own space.
 BOWL_FRUIT = (
     ((-0.12, 0.02, 0.3), 0.17, "ff8f17"),
@@ -52,6 +52,12 @@ TOP_BOARDS = 7
 CURTAIN = "ff8f9c"
 BOARD, BOARD_MARK = "9a7bea", "fff1dc"
 
+# What the table camera (and a wider screen than the phone's) can see of the back of the room:
+# doors, tiles and shelves beyond this reach are left out, the carcasses and walls run on.
+SEEN = (-4.2, 4.2)
+# The curtains' folds, a little coarser than a close view would need.
+CURTAIN_MESH = (6, 7)
+
 WINDOW_AT = 4.55
 # The daylight pool of the baked light: about the window, this far.
 WINDOW = (0, BACK, WINDOW_AT)
@@ -60,9 +66,12 @@ WINDOW_POOL = 4.5
 JARS = (
     (-2.8, "ff8f9c", 0.5),
     (-2.35, "ffd04a", 0.38),
-    (-5.0, "ffb36b", 0.44),
-    (-5.55, "a8e6d8", 0.3),
 )
+
+# Stage directions of the faces the camera never meets.
+BEHIND, UP, DOWN = (0, 1, 0), (0, 0, 1), (0, 0, -1)
+# A face is flat (not part of a bevel) when it turns this close to a side.
+FLAT_ONLY = 0.9
 
 PLANE_SIZE = (3.2, 0.09, 1.3)
 # At rest the board hides inside the table body, below the top; raised, it stands on the top.
@@ -74,19 +83,27 @@ PLANE_DEPTH = 0.62
 # The table's places. The blender stands a little behind the middle, where the close look at
 # the food finds it; the fruit board to its right, nearer the front. The cup stands left of the
 # blender where the girl's drink reaches for it: 0.95 in front of her and 0.3 to her right (her
-# right is the screen's left), just clear of the rising screen behind it.
+# right is the screen's left), just clear of the rising screen behind it. The two covered trays
+# (plates 1.06 across) stand near the front edge, one before each player, where the camera sees
+# them whole above the card bar: the left one clear of the cup before it and the blender, the
+# right one resting on the fruit board.
+FRUIT_BOARD = (0.9, 0.62, 0.07)
+FRUIT_BOARD_TOP = TABLE_TOP + 0.065
 SPOTS = {
     "AnchorGirl": (-0.9, 1.35, 0.0),
     "AnchorBoy": (0.85, 1.4, 0.0),
     "BlenderSpot": (0.0, 0.2, TABLE_TOP),
     "CupSpot": (-1.2, 0.38, TABLE_TOP),
     "CardTable": (1.2, -0.35, TABLE_TOP + 0.06),
-    "TrayLeft": (-2.05, 0.05, TABLE_TOP),
-    "TrayRight": (2.05, 0.05, TABLE_TOP),
+    "TrayLeft": (-1.1, -0.4, TABLE_TOP),
+    "TrayRight": (1.1, -0.4, FRUIT_BOARD_TOP),
 }
 
-# The game's fixed camera moves, and a wider view of both players behind the table.
+# The table games' camera, then the game's fixed camera moves, and a wider view of both
+# players behind the table.
+TABLE_CAMERA = Pose("table", (4.2, 6.2, 0), (15.5, -90, 0), 29)
 CAMERAS = [
+    TABLE_CAMERA,
     Pose("look_food", (-6.81, 3.35, 0), (25.36, -90, 0), 60),
     Pose("end_drink", (-6.056, 5.48, 0), (58.587, -90, 0), 60),
     Pose("end_game", (-6.0, 6.0, 0), (65, -90, 0), 60),
@@ -112,8 +129,9 @@ PREVIEW_FIGURES = {
 def room():
     """Floor, back wall, side walls and a wainscot along them."""
     width = 2 * HALF_WIDTH
-    parts = pieces.planks((-HALF_WIDTH, HALF_WIDTH), (FRONT, BACK), 0.7, FLOOR, rows=28)
-    parts.append(pieces.wall((-HALF_WIDTH, BACK, 0), (width, 0, 0), (0, 0, HEIGHT), WALL, (18, 20)))
+    # The floor hides behind the table; its rows only carry the table's contact shade.
+    parts = pieces.planks((-HALF_WIDTH, HALF_WIDTH), (FRONT, BACK), 0.7, FLOOR, rows=6)
+    parts.append(pieces.wall((-HALF_WIDTH, BACK, 0), (width, 0, 0), (0, 0, HEIGHT), WALL, (12, 10)))
     for side in (-1, 1):
         # Each side wall runs so that its face turns into the room.
         start, run = (FRONT, BACK - FRONT) if side < 0 else (BACK, FRONT - BACK)
@@ -145,17 +163,18 @@ def counter():
         CABINET,
         DOOR,
         KNOB,
+        doors_within=SEEN,
     )
-    parts.append(
-        rounded_box(
-            (0, BACK - COUNTER_DEPTH / 2 - 0.05, COUNTER_TOP),
-            (2 * HALF_WIDTH + 0.2, COUNTER_DEPTH + 0.2, 0.18),
-            WORKTOP,
-            Surface.GLOSSY,
-            bevel=0.07,
-            step=0.6,
-        )
+    worktop = rounded_box(
+        (0, BACK - COUNTER_DEPTH / 2 - 0.05, COUNTER_TOP),
+        (2 * HALF_WIDTH + 0.2, COUNTER_DEPTH + 0.2, 0.18),
+        WORKTOP,
+        Surface.GLOSSY,
+        bevel=0.07,
+        step=1.2,
     )
+    # Its back meets the wall and its underside is never seen from above.
+    parts.append(pieces.facing(worktop, (0, -1, 1)))
     parts.append(
         pieces.wall(
             (-HALF_WIDTH, BACK - 0.02, COUNTER_TOP),
@@ -167,17 +186,26 @@ def counter():
         )
     )
     parts += pieces.tiles(
-        (-HALF_WIDTH, HALF_WIDTH), COUNTER_TOP + 0.1, 4, (0.62, 0.4), TILES, BACK - 0.02
+        (-HALF_WIDTH, HALF_WIDTH),
+        COUNTER_TOP + 0.1,
+        4,
+        (0.62, 0.4),
+        TILES,
+        BACK - 0.02,
+        within=SEEN,
     )
     return parts
 
 
 def wall_furniture():
-    """The window between two wall cabinets, and shelves under them with jars and a plant."""
-    parts = [_at(p, (0, BACK, WINDOW_AT)) for p in pieces.window(2.1, 1.6, CURTAIN)]
+    """The window between two wall cabinets, and shelves under them with jars and a plant. The
+    camera sees only the inner ends of the cabinets and shelves, so they stop soon after."""
+    window = pieces.window(2.1, 1.6, CURTAIN, curtain_mesh=CURTAIN_MESH)
+    # The curtains' and the rod's backs turn to the wall.
+    parts = [_at(pieces.facing(p, (0, -1, 0)), (0, BACK, WINDOW_AT)) for p in window]
     for side in (-1, 1):
         parts += pieces.cabinet_row(
-            (2.0, 6.8) if side > 0 else (-6.8, -2.0),
+            (2.0, 4.4) if side > 0 else (-4.4, -2.0),
             1.2,
             5.3,
             1.7,
@@ -189,11 +217,11 @@ def wall_furniture():
             handle_at=0.2,
         )
         parts += pieces.shelf((side * 2.9, BACK - 0.3, 3.9), 1.7)
-        parts += pieces.shelf((side * 5.4, BACK - 0.3, 3.9), 2.2)
     for x, color, height in JARS:
         parts += pieces.jar((x, BACK - 0.3, 3.96), color, height)
-    parts += [_at(p, (2.7, BACK - 0.3, 3.96), 0.5) for p in pieces.plant("ff8f6b", 7, 1.1)]
-    parts += [_at(p, (5.6, BACK - 0.3, 3.96), 0.45) for p in pieces.plant("fff1dc", 6, 0.9)]
+    parts += [
+        _at(p, (2.7, BACK - 0.3, 3.96), 0.5) for p in pieces.plant("ff8f6b", 7, 1.1, segments=10)
+    ]
     return parts
 
 
@@ -204,40 +232,28 @@ def kettle(x):
         [(0, 0), (0.22, 0), (0.3, 0.08), (0.31, 0.22), (0.24, 0.4), (0.12, 0.46), (0, 0.46)],
         KETTLE,
         Surface.GLOSSY,
-        segments=16,
-        smooth=10,
+        segments=14,
+        smooth=8,
     )
-    lid = ellipsoid((0, 0, 0.46), (0.13, 0.13, 0.05), CREAM, Surface.GLOSSY, segments=10)
-    knob = ellipsoid((0, 0, 0.53), 0.045, CREAM, Surface.GLOSSY, segments=8)
+    lid = ellipsoid((0, 0, 0.46), (0.13, 0.13, 0.05), CREAM, Surface.GLOSSY, segments=9)
+    knob = ellipsoid((0, 0, 0.53), 0.045, CREAM, Surface.GLOSSY, segments=6)
     spout = tube(
         [(-0.25, 0, 0.15), (-0.4, 0, 0.3), (-0.46, 0, 0.38)],
         [0.07, 0.05, 0.04],
         KETTLE,
         Surface.GLOSSY,
-        segments=8,
-        samples=6,
+        segments=7,
+        samples=5,
     )
     handle = tube(
         [(0.17, 0, 0.38), (0.16, 0, 0.66), (-0.12, 0, 0.66), (-0.14, 0, 0.4)],
         0.035,
         CREAM,
         Surface.GLOSSY,
-        segments=6,
-        samples=10,
+        segments=5,
+        samples=8,
     )
     return move([body, lid, knob, spout, handle], (x, y, z), (0, 0, -20))
-
-
-def utensil_crock(x):
-    """A cream crock holding three wooden spoons."""
-    y, z = BACK - COUNTER_DEPTH / 2, COUNTER_TOP + 0.09
-    parts = [cylinder((0, 0, 0), 0.17, 0.42, CREAM, Surface.GLOSSY, bevel=0.05, segments=12)]
-    for lean, turn in ((-0.12, 0.4), (0.02, 2.3), (0.14, 4.4)):
-        foot = np.array([0.06 * np.cos(turn), 0.06 * np.sin(turn), 0.2])
-        tip = foot + (lean * 1.6, 0.04, 0.6)
-        parts.append(tube([foot, tip], 0.025, SPOON, segments=6, samples=2))
-        parts.append(ellipsoid(tip + (lean * 0.2, 0, 0.08), (0.07, 0.03, 0.11), SPOON, segments=8))
-    return move(parts, (x, y, z))
 
 
 def fruit_bowl(x):
@@ -256,10 +272,10 @@ def fruit_bowl(x):
         ],
         BOWL,
         Surface.GLOSSY,
-        segments=18,
+        segments=14,
     )
     fruit = [
-        ellipsoid(at, radii, color, Surface.GLOSSY, segments=12, occlusion=0.8)
+        ellipsoid(at, radii, color, Surface.GLOSSY, segments=10, occlusion=0.8)
         for at, radii, color in BOWL_FRUIT
     ]
     leaf_part = leaf((-0.1, 0.02, 0.46), (0.08, -0.05, 0.55), 0.07, "3fb55a")
@@ -267,30 +283,31 @@ def fruit_bowl(x):
 
 
 def table():
-    """The game table: a pink body with three panels under a thick wooden top."""
-    parts = [
-        rounded_box(
-            (0, 0, (TABLE_TOP - 0.2) / 2),
-            (5.4, 1.5, TABLE_TOP - 0.2),
-            TABLE_BODY,
-            bevel=0.1,
-            step=0.9,
-        ),
-        rounded_box((0, 0, TABLE_TOP - 0.16), (5.8, 1.95, 0.12), TABLE_WOOD, bevel=0.05, step=0.6),
-    ]
+    """The game table: a pink body with three panels under a thick wooden top. Its back faces
+    the players and the camera only ever sees its front, ends and top."""
+    body = rounded_box(
+        (0, 0, (TABLE_TOP - 0.2) / 2),
+        (5.4, 1.5, TABLE_TOP - 0.2),
+        TABLE_BODY,
+        bevel=0.1,
+        step=1.8,
+    )
+    under = rounded_box(
+        (0, 0, TABLE_TOP - 0.16), (5.8, 1.95, 0.12), TABLE_WOOD, bevel=0.05, step=1.2
+    )
+    parts = [_without(body, BEHIND, UP, DOWN), _without(under, BEHIND, UP, DOWN)]
     # The top is a row of butcher-block boards running front to back.
     board = 5.8 / TOP_BOARDS
     for i in range(TOP_BOARDS):
         shade = TOP_WOODS[i % len(TOP_WOODS)]
-        parts.append(
-            rounded_box(
-                (-2.9 + board * (i + 0.5), 0, TABLE_TOP - 0.06),
-                (board - 0.01, 1.95, 0.12),
-                shade,
-                bevel=0.03,
-                step=0.3,
-            )
+        top = rounded_box(
+            (-2.9 + board * (i + 0.5), 0, TABLE_TOP - 0.06),
+            (board - 0.01, 1.95, 0.12),
+            shade,
+            bevel=0.03,
+            step=0.7,
         )
+        parts.append(_without(top, BEHIND, DOWN))
     for x in (-1.75, 0, 1.75):
         parts.append(pieces.panel((x, -0.78, 0.9), (1.5, 0.1, 1.2), TABLE_PANEL, bevel=0.05))
         parts.append(
@@ -299,7 +316,7 @@ def table():
                 (0.16, 0.05, 0.05),
                 KNOB,
                 Surface.GLOSSY,
-                segments=8,
+                segments=6,
                 occlusion=0.3,
             )
         )
@@ -308,27 +325,39 @@ def table():
 
 def cutting_board():
     """The board the waiting fruit lies on."""
-    x, y, z = SPOTS["CardTable"]
-    return [rounded_box((x, y, z - 0.03), (0.9, 0.62, 0.07), "ffe2bd", bevel=0.03, step=0.2)]
+    x, y, _ = SPOTS["CardTable"]
+    at = (x, y, FRUIT_BOARD_TOP - FRUIT_BOARD[2] / 2)
+    board = rounded_box(at, FRUIT_BOARD, "ffe2bd", bevel=0.03, step=0.45)
+    return [_without(board, DOWN)]
 
 
 def screen_board():
     """The rising screen: a purple board with a cream question dot, its origin at its foot."""
     width, thick, height = PLANE_SIZE
     board = rounded_box((0, 0, height / 2), PLANE_SIZE, BOARD, Surface.GLOSSY, bevel=0.04, step=1.0)
+    # Raised, it shows the camera its face and the players its back.
+    board = _without(board, BEHIND, DOWN)
     mark = [
         ellipsoid(
             (x, -thick / 2 - 0.005, height * 0.62),
             (0.12, 0.02, 0.12),
             BOARD_MARK,
             Surface.FLAT,
-            segments=10,
+            segments=8,
             occlusion=0,
         )
         for x in (-0.5, 0, 0.5)
     ]
     rest = (0, PLANE_DEPTH, TABLE_TOP - PLANE_RISE)
     return Node("Plane", [board] + mark, location=rest)
+
+
+def _without(part, *sides):
+    """The part without its flat faces that turn toward any of `sides` (stage directions). The
+    bevels round them stay, so the edges the camera meets keep their round."""
+    for side in sides:
+        part = pieces.facing(part, -np.asarray(side, dtype=float), lean=FLAT_ONLY)
+    return part
 
 
 def _at(part, offset, scale=1.0):
@@ -338,11 +367,7 @@ def _at(part, offset, scale=1.0):
 def build():
     root = Node("Kitchen", location=to_blender(WORLD_ORIGIN), rotation=(0, 0, STAGE_TURN))
     root.add(Node("Room", room() + counter()))
-    root.add(
-        Node(
-            "WallFurniture", wall_furniture() + kettle(-2.7) + fruit_bowl(2.35) + utensil_crock(3.5)
-        )
-    )
+    root.add(Node("WallFurniture", wall_furniture() + kettle(-2.7) + fruit_bowl(2.35)))
     root.add(Node("Table", table() + cutting_board()))
     root.add(screen_board())
     for name, place in SPOTS.items():

@@ -26,6 +26,8 @@ CLOUDS = (
     (0.2, 0.12, 0.06),
     (0.29, 0.15, 0.08),
 )
+# A curtain fold's mesh: segments round it and samples along it.
+CURTAIN_MESH = (8, 10)
 # How far a facing test lets a face lean away from the viewer and still be kept (its bevel).
 KEEP_LEAN = 0.35
 
@@ -131,13 +133,17 @@ def tile(
     return part
 
 
-def tiles(x_range, z0, rows, size, colors, y, gap=0.035):
-    """Rows of chamfered tiles on a wall at depth y, each row offset by half a tile."""
+def tiles(x_range, z0, rows, size, colors, y, gap=0.035, within=None):
+    """Rows of chamfered tiles on a wall at depth y, each row offset by half a tile. `within`
+    (an x range) keeps only the tiles a camera can see, laid and coloured as in the full rows."""
     width, height = size
+    low, high = within or x_range
     parts = []
     for row in range(rows):
         shift = width / 2 * (row % 2)
         for i, x in enumerate(np.arange(x_range[0] - shift, x_range[1], width)):
+            if x + width < low or x > high:
+                continue
             color = colors[(i * i + row * 2) % len(colors)]
             center = (x + width / 2, y, z0 + height * (row + 0.5))
             parts.append(tile(center, (width - gap, height - gap), color))
@@ -175,8 +181,10 @@ def sky(width, height, depth=-0.03):
     return [backdrop] + clouds + hills
 
 
-def curtain(side, width, height, color):
-    """Three soft folds of a curtain hanging beside a window, gathered by a tie-back."""
+def curtain(side, width, height, color, mesh=CURTAIN_MESH):
+    """Three soft folds of a curtain hanging beside a window, gathered by a tie-back. `mesh` is
+    (segments round a fold, samples along it); the tie-back follows the folds' fineness."""
+    segments, samples = mesh
     folds = []
     for i in range(3):
         x = side * (width / 2 + 0.25 - i * 0.2)
@@ -186,15 +194,17 @@ def curtain(side, width, height, color):
             (side * (width / 2 + 0.2 - i * 0.07), -0.32, -height * 0.22),
             (side * (width / 2 + 0.25 - i * 0.13), -0.32, -height * 0.58),
         ]
-        folds.append(tube(path, [0.15, 0.13, 0.07, 0.12], color, segments=8, samples=10))
-    tie = torus((0, 0, 0), 0.15, 0.045, CREAM, segments=10, ring_segments=6)
+        folds.append(
+            tube(path, [0.15, 0.13, 0.07, 0.12], color, segments=segments, samples=samples)
+        )
+    tie = torus((0, 0, 0), 0.15, 0.045, CREAM, segments=segments + 2, ring_segments=segments - 2)
     tie = move([tie], (side * (width / 2 + 0.12), -0.32, -height * 0.22), scale=(1, 0.7, 1))
     return folds + tie
 
 
-def window(width, height, curtain_color, sill=True):
+def window(width, height, curtain_color, sill=True, curtain_mesh=CURTAIN_MESH):
     """A window centred on the origin of a wall (the wall's face is y = 0): sky, a cream frame
-    with a cross bar, a sill, a rod and two curtains."""
+    with a cross bar, a sill, a rod and two curtains (of `curtain_mesh`, as `curtain` takes)."""
     parts = sky(width, height)
     frame = dict(color=CREAM, surface=Surface.GLOSSY, bevel=0.035, occlusion=0.4)
     for x, thick in ((-1, 0.15), (0, 0.08), (1, 0.15)):
@@ -227,12 +237,12 @@ def window(width, height, curtain_color, sill=True):
         ellipsoid((s * (width / 2 + 0.5), -0.32, height / 2 + 0.22), 0.07, WOOD, segments=8)
         for s in (-1, 1)
     ]
-    parts += [rod] + knobs + curtain(-1, width, height, curtain_color)
-    return parts + curtain(1, width, height, curtain_color)
+    parts += [rod] + knobs + curtain(-1, width, height, curtain_color, curtain_mesh)
+    return parts + curtain(1, width, height, curtain_color, curtain_mesh)
 
 
-def pot(color, radius=0.42, height=0.68):
-    """A flower pot with a rolled rim and dark soil."""
+def pot(color, radius=0.42, height=0.68, segments=16):
+    """A flower pot with a rolled rim and dark soil, `segments` round."""
     body = lathe(
         [
             (0, 0),
@@ -247,15 +257,22 @@ def pot(color, radius=0.42, height=0.68):
         ],
         color,
         Surface.GLOSSY,
-        segments=16,
+        segments=segments,
     )
-    soil = cylinder((0, 0, height * 0.82), radius * 0.9, 0.04, "7a4a32", segments=12, occlusion=0.8)
+    soil = cylinder(
+        (0, 0, height * 0.82),
+        radius * 0.9,
+        0.04,
+        "7a4a32",
+        segments=segments * 3 // 4,
+        occlusion=0.8,
+    )
     return [body, soil]
 
 
-def plant(pot_color, leaves=9, height=1.5, radius=0.42):
-    """A potted plant: long pointed leaves fanning out of a glossy pot."""
-    parts = pot(pot_color, radius)
+def plant(pot_color, leaves=9, height=1.5, radius=0.42, segments=16):
+    """A potted plant: long pointed leaves fanning out of a glossy pot of `segments`."""
+    parts = pot(pot_color, radius, segments=segments)
     top = radius * 1.6
     for i in range(leaves):
         turn = i * 2.4
@@ -276,20 +293,36 @@ def plant(pot_color, leaves=9, height=1.5, radius=0.42):
     return parts
 
 
-def jar(center, color, height, lid=CREAM):
+def jar(center, color, height, lid=CREAM, segments=10):
     """A storage jar with a bevelled lid, standing on a shelf."""
     x, y, z = center
     return [
-        cylinder((x, y, z), 0.19, height, color, Surface.GLOSSY, bevel=0.06, segments=12),
-        cylinder((x, y, z + height), 0.2, 0.09, lid, Surface.GLOSSY, bevel=0.035, segments=12),
-        ellipsoid((x, y, z + height + 0.11), (0.06, 0.06, 0.04), lid, Surface.GLOSSY, segments=8),
+        cylinder((x, y, z), 0.19, height, color, Surface.GLOSSY, bevel=0.06, segments=segments),
+        cylinder(
+            (x, y, z + height), 0.2, 0.09, lid, Surface.GLOSSY, bevel=0.035, segments=segments
+        ),
+        ellipsoid((x, y, z + height + 0.11), (0.06, 0.06, 0.04), lid, Surface.GLOSSY, segments=6),
     ]
 
 
-def cabinet_row(x_range, door_width, z0, height, depth, y_back, body, door, handle, handle_at=0.75):
+def cabinet_row(
+    x_range,
+    door_width,
+    z0,
+    height,
+    depth,
+    y_back,
+    body,
+    door,
+    handle,
+    handle_at=0.75,
+    doors_within=None,
+):
     """A row of cabinets against the wall at y_back: a carcass and one door a bay, each with a
-    round gold knob `handle_at` of the way up the door (low for wall cabinets)."""
+    round gold knob `handle_at` of the way up the door (low for wall cabinets). `doors_within`
+    (an x range) hangs doors only on the bays a camera can see; the carcass runs on."""
     x0, x1 = x_range
+    low, high = doors_within or x_range
     front = y_back - depth
     parts = [
         facing(
@@ -304,6 +337,8 @@ def cabinet_row(x_range, door_width, z0, height, depth, y_back, body, door, hand
         )
     ]
     for x in np.arange(x0, x1 - 1e-6, door_width):
+        if x < low - 1e-6 or x + door_width > high + 1e-6:
+            continue
         center = (x + door_width / 2, front - 0.04, z0 + height / 2)
         parts.append(panel(center, (door_width - 0.09, 0.1, height - 0.14), door, bevel=0.05))
         knob_x = x + door_width * (0.8 if int(round((x - x0) / door_width)) % 2 else 0.2)
@@ -313,7 +348,7 @@ def cabinet_row(x_range, door_width, z0, height, depth, y_back, body, door, hand
                 0.06,
                 handle,
                 Surface.GLOSSY,
-                segments=8,
+                segments=6,
                 occlusion=0.3,
             )
         )
@@ -321,9 +356,10 @@ def cabinet_row(x_range, door_width, z0, height, depth, y_back, body, door, hand
 
 
 def shelf(center, width, color=WOOD):
-    """A wooden wall shelf on two brackets."""
+    """A wooden wall shelf on two brackets, without the back and underside no camera meets."""
     x, y, z = center
-    board = rounded_box((x, y, z), (width, 0.55, 0.12), color, bevel=0.04, step=0.5)
+    board = rounded_box((x, y, z), (width, 0.55, 0.12), color, bevel=0.04, step=1.0)
+    board = facing(board, (0, -1, 0.5))
     brackets = [
         panel((x + s * width * 0.35, y + 0.12, z - 0.2), (0.08, 0.3, 0.3), color, toward=(0, -1, 0))
         for s in (-1, 1)

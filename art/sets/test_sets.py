@@ -1,7 +1,8 @@
 """Faults of the sets that would show in the game: a stage turned or mirrored the wrong way (the
 girl on the right, the spots behind the players), a camera node that looks elsewhere than its
-pose, tiles wound away from the viewer (the renderer culls them), pruned pieces with dangling
-corners, and sets over their triangle budget.
+pose, trays the table camera cannot see or that stand in the cup's or the blender's way, tiles
+wound away from the viewer (the renderer culls them), pruned pieces with dangling corners, and
+sets over their triangle budget.
 
     python3 -m unittest discover -s art/sets -t art
 """
@@ -18,7 +19,13 @@ from kit.shapes import rounded_box  # noqa: E402
 from sets import kitchen, living_room, pieces  # noqa: E402
 from sets.stage import WORLD_TO_BLENDER, to_world, world_rotation  # noqa: E402
 
-TRIANGLE_BUDGET = (15_000, 25_000)
+# (fewest, most) triangles a set may have: fewer means pieces went missing. The kitchen shares
+# its view with two characters, the blender and the cup.
+TRIANGLE_BUDGETS = {kitchen: (9_000, 14_000), living_room: (15_000, 25_000)}
+# Half the width of a covered tray's plate, and of what stands on the cup and blender spots.
+TRAY_RADIUS = 0.53
+SPOT_RADII = {"CupSpot": 0.25, "BlenderSpot": 0.47}
+PHONE_ASPECT = 9 / 16
 BUILT = {module: module.build() for module in (kitchen, living_room)}
 
 
@@ -52,6 +59,25 @@ class StageTest(unittest.TestCase):
         plane = places["Plane"]
         self.assertLess(plane[1], kitchen.TABLE_TOP - kitchen.PLANE_SIZE[2])
         self.assertAlmostEqual(plane[1] + kitchen.PLANE_RISE, kitchen.TABLE_TOP)
+
+    def test_trays_stand_whole_in_the_table_view_and_clear_of_cup_and_blender(self):
+        places = world_places(BUILT[kitchen])
+        pose = kitchen.TABLE_CAMERA
+        turn = world_rotation(pose.euler)
+        half_height = np.tan(np.radians(pose.fov / 2))
+        half_width = half_height * PHONE_ASPECT
+        for name in ("TrayLeft", "TrayRight"):
+            # The plate's two ends across the screen (world z is screen right), and its floor.
+            for across in (-TRAY_RADIUS, TRAY_RADIUS):
+                with self.subTest(name, across=across):
+                    seen = turn.T @ (places[name] + (0, 0, across) - pose.position)
+                    self.assertGreater(seen[2], 0)
+                    self.assertLess(abs(seen[0] / seen[2]), half_width)
+                    self.assertLess(abs(seen[1] / seen[2]), half_height)
+            for spot, radius in SPOT_RADII.items():
+                with self.subTest(name, spot=spot):
+                    gap = places[name][[0, 2]] - places[spot][[0, 2]]
+                    self.assertGreater(np.linalg.norm(gap), TRAY_RADIUS + radius)
 
     def test_anchors_face_the_camera(self):
         for module, name in ((kitchen, "AnchorGirl"), (living_room, "AnchorHome")):
@@ -93,7 +119,7 @@ class PiecesTest(unittest.TestCase):
     def test_sets_keep_to_their_budget(self):
         for module, root in BUILT.items():
             with self.subTest(module.__name__):
-                low, high = TRIANGLE_BUDGET
+                low, high = TRIANGLE_BUDGETS[module]
                 self.assertTrue(low <= root.triangle_count() <= high, root.triangle_count())
 
 

@@ -120,7 +120,12 @@ bool Invisible(const UiDrawItem& item) {
   return item.color.a <= 0 && !outlined;
 }
 
-void LayOut(GameObject& object, bool is_root) {
+// Lays out a tree from its root down, handing each piece its parent's rectangle. Hidden
+// pieces wait: they are neither drawn nor touched, and the pass after they show places them.
+void LayOut(GameObject& object, bool is_root, const Rect& parent) {
+  if (!object.ActiveSelf()) return;
+  Rect own{};  // a piece without a rectangle gives its children none
+
   if (auto* rect = object.GetComponent<RectTransform>()) {
     if (!is_root) rect->ClearRoot();
     const auto& components = object.Components();
@@ -128,9 +133,9 @@ void LayOut(GameObject& object, bool is_root) {
       auto* controller = dynamic_cast<LayoutController*>(components[i].get());
       if (controller && components[i]->Enabled()) controller->ArrangeChildren();
     }
-    rect->ApplyLayout();
+    own = rect->ApplyLayoutWithin(parent);
   }
-  for (size_t i = 0; i < object.Children().size(); ++i) LayOut(object.Child(i), false);
+  for (size_t i = 0; i < object.Children().size(); ++i) LayOut(object.Child(i), false, own);
 }
 }  // namespace
 
@@ -153,7 +158,7 @@ void CanvasSystem::Layout() {
   const std::vector<Canvas*> roots = Canvas::Roots();
   for (Canvas* root : roots) {
     RectTransform::Of(root->Owner()).SetRootSize(size);
-    LayOut(root->Owner(), true);
+    LayOut(root->Owner(), true, Rect{});
   }
 }
 

@@ -39,23 +39,30 @@ Rect RectTransform::ParentRect() const {
   return above ? above->LocalRect() : Rect{};
 }
 
-Rect RectTransform::LocalRect() const {
-  Vec2 size = root_size_;
-  if (!is_root_) size = ParentRect().size * (anchor_max - anchor_min) + size_delta;
+Rect RectTransform::LocalRect() const { return LocalRectWithin(is_root_ ? Rect{} : ParentRect()); }
+
+Rect RectTransform::LocalRectWithin(const Rect& parent) const {
+  const Vec2 size = is_root_ ? root_size_ : parent.size * (anchor_max - anchor_min) + size_delta;
   return {-pivot * size, size};
 }
 
 Vec2 RectTransform::AnchoredPivot() const {
+  return AnchoredPivotWithin(is_root_ ? Rect{} : ParentRect());
+}
+
+Vec2 RectTransform::AnchoredPivotWithin(const Rect& parent) const {
   if (is_root_) return pivot * root_size_;
-  const Rect parent = ParentRect();
   return parent.min + parent.size * Lerp(anchor_min, anchor_max, pivot) + anchored_position;
 }
 
-void RectTransform::ApplyLayout() {
+void RectTransform::ApplyLayout() { ApplyLayoutWithin(is_root_ ? Rect{} : ParentRect()); }
+
+Rect RectTransform::ApplyLayoutWithin(const Rect& parent) {
   Transform& transform = GetTransform();
-  const Vec2 at = AnchoredPivot();
+  const Vec2 at = AnchoredPivotWithin(parent);
   const Vec3& now = transform.LocalPosition();
   if (now.x != at.x || now.y != at.y) transform.SetLocalPosition({at.x, at.y, now.z});
+  return LocalRectWithin(parent);
 }
 
 void RectTransform::SetSizeAlong(int axis, float size) {

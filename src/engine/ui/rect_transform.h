@@ -40,6 +40,9 @@ class RectTransform : public Behaviour<RectTransform> {
   Vec2 Size() const { return LocalRect().size; }
   // Sets the transform's local x and y from the anchors; z is kept.
   void ApplyLayout();
+  // The same, given the parent's rectangle, for a pass that walks the tree from its root and
+  // so has it at hand; answers this one's rectangle, for its children.
+  Rect ApplyLayoutWithin(const Rect& parent);
   // The four corners in world (canvas) units: lower left, upper left, upper right, lower right.
   void WorldCorners(Vec3 corners[4]) const;
   // Whether a canvas point falls within the rectangle, through scale and rotation.
@@ -56,6 +59,8 @@ class RectTransform : public Behaviour<RectTransform> {
 
   // The parent's rectangle in the parent's own space; empty when the parent has none.
   Rect ParentRect() const;
+  Rect LocalRectWithin(const Rect& parent) const;
+  Vec2 AnchoredPivotWithin(const Rect& parent) const;
   // Where the anchors put the pivot, in the parent's space: what ApplyLayout sets.
   Vec2 AnchoredPivot() const;
   // The axis-aligned bounds of the world corners, in canvas units.

@@ -86,6 +86,10 @@ Fruit* GameAssets::CopyUnderPool(const engine::Handle<Fruit>& original) {
     return nullptr;
   }
   engine::GameObject& copy = GetWorld().Instantiate(fruit->Owner(), &Owner());
+  // Waiting copies stand in a row a stride apart, so their bodies never touch (touching bodies
+  // would be pushed apart by the physics every step).
+  const float slot = static_cast<float>(Owner().Children().size() - 1);
+  copy.GetTransform().SetLocalPosition({slot * kWaitingStride, 0, 0});
   return copy.GetComponent<Fruit>();
 }
 

@@ -17,6 +17,8 @@ class GameAssets : public engine::Behaviour<GameAssets>, public IGameCore {
   using Template = engine::Handle<engine::GameObject>;
 
   static inline engine::Handle<GameAssets> i;
+  // How far apart the copies waiting below the pool stand.
+  static constexpr float kWaitingStride = 1.5f;
 
   // --- authored
   Template pfCup;
@@ -48,12 +50,13 @@ class GameAssets : public engine::Behaviour<GameAssets>, public IGameCore {
   // Five templates (not copies): three good items, then two bad ones. Too few items in a deck
   // is a logged error and answers an empty list.
   std::vector<Template> GetRandomItemMiniGame4(int isNew);
+  // A copy of any prop under the pool, standing apart from the others; for a level's own list.
+  Fruit* CopyUnderPool(const engine::Handle<Fruit>& original);
   // Destroys every object below the pool at the end of the frame.
   void ClearChild();
   Template GetCup() const { return pfCup; }
 
  private:
-  Fruit* CopyUnderPool(const engine::Handle<Fruit>& original);
   void Refill(std::vector<engine::Handle<Fruit>>& deck,
               const std::vector<engine::Handle<Fruit>>& catalogue);
   void Shuffle(std::vector<engine::Handle<Fruit>>& deck);

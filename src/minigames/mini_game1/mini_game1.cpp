@@ -124,8 +124,7 @@ void MiniGame1::LoadItem() {
   if (!config) return;
   for (const engine::Handle<Fruit>& entry : config->AllItem) {
     if (!entry) continue;
-    engine::GameObject& copy = GetWorld().Instantiate(entry->Owner(), &GameAssets::i->Owner());
-    if (Fruit* fruit = copy.GetComponent<Fruit>()) AddCard(*fruit);
+    if (Fruit* fruit = GameAssets::i->CopyUnderPool(entry)) AddCard(*fruit);
   }
 }
 

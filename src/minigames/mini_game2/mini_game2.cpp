@@ -178,9 +178,7 @@ void MiniGame2::LoadItem(int j, engine::GameObject& hand) {
     _temp = quality;
     fruit = GameAssets::i->GetRandomFruit(quality, j);
   } else if (config && j < static_cast<int>(config->AllItem.size()) && config->AllItem[j]) {
-    engine::GameObject& copy =
-        GetWorld().Instantiate(config->AllItem[j]->Owner(), &GameAssets::i->Owner());
-    fruit = copy.GetComponent<Fruit>();
+    fruit = GameAssets::i->CopyUnderPool(config->AllItem[j]);
   }
   if (!fruit) {
     engine::log::Error("{}: no fruit for pair slot {}", Owner().Path(), j);
