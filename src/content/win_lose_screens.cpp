@@ -81,11 +81,12 @@ constexpr engine::Vec3 kPreviewEye{0, 2.0f, 7.8f};
 constexpr engine::Vec3 kPreviewLookAt{0, 2.0f, 0};
 constexpr float kPreviewFieldOfView = 34;
 
-const Placement kLosePanel{{0.5f, 0.5f}, {0, 40}, {900, 1000}};
-const Placement kLoseTitle{{0.5f, 1}, {0, -150}, {820, 160}};
-const Placement kTryAgainButton{{0.5f, 0.5f}, {0, 40}, {560, 180}};
-const Placement kSkipButton{{0.5f, 0.5f}, {0, -180}, {560, 180}};
-const Placement kLoseHomeButton{{0.5f, 0}, {0, 110}, {320, 140}};
+const Placement kLosePanel{{0.5f, 0.5f}, {0, 40}, {900, 1240}};
+const Placement kLoseTitle{{0.5f, 1}, {0, -130}, {820, 160}};
+const Placement kLoseFace{{0.5f, 1}, {0, -400}, {280, 280}};
+const Placement kTryAgainButton{{0.5f, 0.5f}, {0, -70}, {560, 180}};
+const Placement kSkipButton{{0.5f, 0.5f}, {0, -290}, {560, 180}};
+const Placement kLoseHomeButton{{0.5f, 0}, {0, 100}, {320, 140}};
 
 Placement BoxAt(int index) {
   const float x = (static_cast<float>(index) - 2) * kBoxWidth;
@@ -265,6 +266,7 @@ void BuildLoseScreen(engine::GameObject& popups) {
   LosePopup& lose = MakePopup<LosePopup>(popups, "LosePopup");
   engine::GameObject& panel = Sliced(*lose.animatedGroup, "Panel", kPanel, kLosePanel).Owner();
   Label(panel, "Title", "LEVEL FAILED", 110, kLoseTitle).outline_width = 10;
+  Picture(panel, "Face", "ui/emoji_crying.svg", kLoseFace);
   engine::Button& retry = MakeButton(panel, "TryAgain", "TRY AGAIN", kBlue, kTryAgainButton);
   retry.AddListener([&lose] { lose.TryAgain(); });
   lose.tryAgain = retry;

@@ -63,7 +63,10 @@ void SceneLoader::ActivateReady() {
   // Copy first: activating a scene may start another load.
   const auto pending = loads_;
   for (const auto& load : pending) {
-    if (!load->read_all_ || !load->allowSceneActivation || load->active_) continue;
+    if (!load->read_all_ || load->active_) continue;
+    // A file that could not be read ends the load at once: the scene will never be whole, and
+    // waiting for its activation would hold the loading screen for ever.
+    if (!load->allowSceneActivation && !load->failure_) continue;
     if (load->worker_.joinable()) load->worker_.join();
     std::erase(loads_, load);
     if (load->failure_) std::rethrow_exception(load->failure_);

@@ -2,7 +2,8 @@
 // of asset files to read and decode ahead, and a builder that makes its objects from them. A
 // load reports its progress up to 0.9 while activation is held; once allowed, the next frame
 // replaces the loaded scenes (the persistent one stays) and wakes the new objects. A file that
-// cannot be read or decoded fails the frame that would activate the scene with its AssetError.
+// cannot be read or decoded fails the frame after the reading ends with its AssetError, held
+// activation or not: a scene that can never be whole is not waited for.
 #pragma once
 
 #include <atomic>
