@@ -163,5 +163,24 @@ TEST_F(TrayGameTest, ASecondPressWhileTheChoiceIsCarriedOutCountsForNothing) {
   ASSERT_TRUE(WaitForChoice());     // the next turn takes a press again
 }
 
+TEST_F(TrayGameTest, LeavingMidTurnLeavesNothingBehindAndTheNextPlayStartsClean) {
+  Start({"apple", "sock", "fish", "kiwi", "pear", "onion"});
+  ASSERT_TRUE(WaitForChoice());  // she is glancing now
+  Press("Back");
+  driver_.RunSeconds(1);
+  sounds_.clear();
+  Game().StandAnimController->animator->SetBool("isLookLeft", false);
+  driver_.RunSeconds(kEndingSeconds);
+  EXPECT_TRUE(driver_.OnTop("MainPopup"));
+  EXPECT_TRUE(sounds_.empty());
+  EXPECT_FALSE(Game().Activated());
+  EXPECT_FALSE(Game().StandAnimController->animator->GetBool("isLookLeft"));
+
+  Start({"apple", "sock", "fish", "kiwi", "pear", "onion"});
+  EXPECT_EQ(Game().Result(), 0);
+  EXPECT_EQ(Game().TurnsLeft(), 3);
+  ASSERT_TRUE(WaitForChoice());
+}
+
 }  // namespace
 }  // namespace playtest
