@@ -89,7 +89,8 @@ MainAnimationController& BuildCharacter(engine::GameObject& parent, CastMember w
   controller.animator = animator;
   controller.charactor = file.charactor;
   controller.vomitPos = Node(root, "Mouth", file.model);
-  for (const char* fire : {"EarLeft", "EarRight", "HeadTop"}) {
+  // Fire comes out of both ears; each fire point also says the spicy line, so two and no more.
+  for (const char* fire : {"EarLeft", "EarRight"}) {
     controller.firePos.push_back(Node(root, fire, file.model));
   }
 

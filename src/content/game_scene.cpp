@@ -1,6 +1,8 @@
 #include "content/game_scene.h"
 
 #include "content/card_game.h"
+#include "content/drink_game1_scene.h"
+#include "content/drink_game2_scene.h"
 #include "content/heads_up_screens.h"
 #include "content/home_room.h"
 #include "content/home_screen.h"
@@ -46,6 +48,8 @@ engine::GameObject& BuildLevelSide(engine::GameObject& root, const Kitchen& kitc
   controller.AddComponent<Tovima::GameManagers::MiniGameController>();
   BuildCardGame(kitchen, controller);
   BuildTrayGame(kitchen, controller);
+  BuildDrinkGame1(kitchen, controller);
+  BuildDrinkGame2(kitchen, controller);
   return BuildLevels(manager);
 }
 
@@ -81,9 +85,9 @@ MainPopup& BuildInterfaceSide(engine::GameObject& root) {
 std::vector<std::string> GameSceneFiles() {
   std::vector<std::string> files = {std::string(SkinConfig::kDataFile)};
   // Everything a level may show is read before the first one starts, so none waits for the disk.
-  for (const auto& list :
-       {HomeScreenFiles(), HomeRoomFiles(), KitchenFiles(), PropPoolFiles(), CardGameFiles(),
-        LevelFiles(), SpriteCatalogue::Files(), SkinConfig::Load().Files()}) {
+  for (const auto& list : {HomeScreenFiles(), HomeRoomFiles(), KitchenFiles(), PropPoolFiles(),
+                           CardGameFiles(), DrinkGame1Files(), DrinkGame2Files(), LevelFiles(),
+                           SpriteCatalogue::Files(), SkinConfig::Load().Files()}) {
     files.insert(files.end(), list.begin(), list.end());
   }
   return files;
@@ -114,6 +118,8 @@ void BuildGameScene(engine::Scene& scene) {
   // The card game and its heads-up layer share one tutorial hand.
   root.GetComponentInChildren<Tovima::Minigame::MiniGame1>(true)->handTutorial =
       root.GetComponentInChildren<Tovima::UI::Popups::MiniGame1Popup>(true)->HandTutorial;
+  LinkDrinkGame1Hand(root);
+  LinkDrinkGame2Answers(root);
 }
 
 }  // namespace content

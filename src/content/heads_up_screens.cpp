@@ -2,11 +2,14 @@
 
 #include "content/card_bar_layout.h"
 #include "content/choice_bar_layout.h"
+#include "content/drink_game2_scene.h"
 #include "content/popup_kit.h"
 #include "content/ui_kit.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "screens/heads_up/drink_game1_popup.h"
+#include "screens/heads_up/drink_game2_popup.h"
 #include "screens/heads_up/mini_game1_popup.h"
 #include "screens/heads_up/mini_game2_popup.h"
 #include "screens/heads_up/tap_loop.h"
@@ -60,6 +63,10 @@ void BuildHeadsUpScreens(engine::GameObject& popups) {
   BuildWithHand<MiniGame1Popup>(popups, "MiniGame1Popup", card_bar::CardCentre(kPointedColumn, 0));
   // The hand shows the button on the side the girl glances to first; it hides at a press.
   BuildWithHand<MiniGame2Popup>(popups, "MiniGame2Popup", choice_bar::kLeftCentre);
+  BuildWithHand<Tovima::UI::Popups::DrinkGame1Popup>(popups, "DrinkGame1Popup", {-120, 560});
+  // The drink trick's hand points at No: level 4's drink is a bad one.
+  BuildDrinkGame2Answers(BuildWithHand<Tovima::UI::Popups::DrinkGame2Popup>(
+      popups, "DrinkGame2Popup", drink_answer::kNoCentre));
 }
 
 }  // namespace content

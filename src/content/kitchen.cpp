@@ -26,6 +26,12 @@ struct CameraPose {
   float fieldOfView;
 };
 const CameraPose kTableCamera{{4.2f, 6.2f, 0.0f}, {15.5f, -90, 0}, 29};
+// The yes-or-no drink's camera: nearer the girl and lower, so she, the dial beside her and the
+// small table before her fill the screen, with room above the table to lift a drink to her.
+const CameraPose kDrinkGame1Camera{{1.0f, 6.0f, -0.5f}, {20.6f, -90, 0}, 28};
+// The drink trick's camera: close and wide, because its fixed close views of the drink and of
+// the boy's face stand only 1.2 to 3 units from them.
+const CameraPose kDrinkTrickCamera{{-4.0f, 4.6f, 0.0f}, {12, -90, 0}, 72};
 
 engine::Camera& MakeCamera(engine::GameObject& parent, const std::string& name,
                            const CameraPose& pose) {
@@ -46,6 +52,8 @@ void BuildCameras(engine::GameObject& root, engine::Camera& homeCamera) {
   cameras.cameraMain = homeCamera;
   engine::GameObject& rigs = root.CreateChild("Cameras");
   cameras.cameraPlayerDrink = MakeCamera(rigs, "CameraPlayerDrink", kTableCamera);
+  cameras.cameraDrinkGame1 = MakeCamera(rigs, "CameraDrinkGame1", kDrinkGame1Camera);
+  cameras.cameraPlayerChoose = MakeCamera(rigs, "CameraPlayerChoose", kDrinkTrickCamera);
 }
 
 engine::GameObject& LightGroup(engine::GameObject& root, const char* name, bool on) {

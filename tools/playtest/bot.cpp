@@ -1,6 +1,8 @@
 #include "playtest/bot.h"
 
 #include "foundation/startup/mini_game_controller.h"
+#include "minigames/drink_game1/drink_game1.h"
+#include "minigames/drink_game2/drink_game2.h"
 #include "minigames/kit/fruit.h"
 #include "minigames/kit/fruit_item.h"
 #include "minigames/mini_game1/mini_game1.h"
@@ -23,6 +25,9 @@ constexpr const char* kWinScreen = "WinPopup";
 constexpr const char* kLoseScreen = "LosePopup";
 // A tapped card pops for 0.4 s before the game takes it.
 constexpr double kCardPopSeconds = 0.5;
+// A drink is grabbed this high above its foot, and lifted over this many frames.
+constexpr float kDrinkMiddle = 0.15f;
+constexpr int kDragSteps = 12;
 
 // The fruit behind a card control, if the control is a card of the running card game.
 const Fruit* FruitOf(const Control& control) {
@@ -51,6 +56,12 @@ std::string Bot::Play(Goal goal, double seconds) {
         break;
       case MiniGameType::LeftOrRight2:
         PlayTrays(goal);
+        break;
+      case MiniGameType::YesOrNo1:
+        if (const std::string problem = PlayDrinkOffer(goal); !problem.empty()) return problem;
+        break;
+      case MiniGameType::YesOrNo2:
+        if (const std::string problem = PlayDrinkTrick(goal); !problem.empty()) return problem;
         break;
       default:
         return "the bot does not know how to play this kind of level yet";
@@ -90,6 +101,49 @@ void Bot::PlayTrays(Goal goal) {
       return;
     }
   }
+}
+
+std::string Bot::PlayDrinkTrick(Goal goal) {
+  using Tovima::Minigame::DrinkGame2;
+  const DrinkGame2* game = DrinkGame2::i.TryGet();
+  if (!game || DrinkGame2::State != MiniGameState::Wait) return "";
+  // What a player sees: whether she sweats.
+  const bool sweats = game->sweat && game->sweat->ActiveInHierarchy();
+  if (goal == Goal::Lose && sweats) return "the drink is good: no answer loses";
+  const std::string wanted = goal == Goal::Win ? (sweats ? "Yes" : "No") : "Yes";
+  for (const Control& control : driver_.UsableControls()) {
+    if (control.name == wanted) {
+      Press(control);
+      return "";
+    }
+  }
+  return "";
+}
+
+std::string Bot::PlayDrinkOffer(Goal goal) {
+  using Tovima::Minigame::DrinkGame1;
+  if (goal == Goal::Lose) return "the yes-or-no drink always ends in a win";
+  const DrinkGame1* game = DrinkGame1::i.TryGet();
+  if (!game || DrinkGame1::State != MiniGameState::Wait || !game->OwnCamera()) return "";
+  const auto& drinks = game->Fruits();
+  const auto good = std::find_if(drinks.begin(), drinks.end(),
+                                 [](const auto& drink) { return drink && drink->Quality(); });
+  const auto chosen = good != drinks.end() ? good : drinks.begin();
+  if (chosen == drinks.end() || !*chosen) return "";
+  // Held by its middle, raised to the middle of the band and let go there.
+  const engine::Camera& camera = *game->OwnCamera();
+  const engine::Vec2 size = driver_.ScreenSize();
+  const engine::Vec3 middle =
+      (*chosen)->GetTransform().Position() + engine::Vec3(0, kDrinkMiddle, 0);
+  const engine::Vec3 from = camera.WorldToScreenPoint(middle);
+  const float bandY = (game->BandTop().y + game->BandBottom().y) / 2;
+  driver_.Down({from.x / size.x, from.y / size.y});
+  for (int step = 1; step <= kDragSteps; ++step) {
+    const float y = from.y + (bandY - from.y) * static_cast<float>(step) / kDragSteps;
+    driver_.Move({from.x / size.x, y / size.y});
+  }
+  driver_.Up();
+  return "";
 }
 
 void Bot::Press(const Control& control) {

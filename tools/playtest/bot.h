@@ -25,6 +25,11 @@ class Bot {
   // One choice of the tray game, if it waits for one: the tray the girl glances at for a win,
   // the other for a loss.
   void PlayTrays(Goal goal);
+  // One drag of the yes-or-no drink, if it waits for one: the good drink up into the band.
+  std::string PlayDrinkOffer(Goal goal);
+  // The answer of the drink trick, once she asks: by her tell for a win (she sweats over a
+  // good drink), Yes to a bad drink for a loss; answers why a loss cannot be had.
+  std::string PlayDrinkTrick(Goal goal);
   // Presses a control and lets the game take it in.
   void Press(const Control& control);
 

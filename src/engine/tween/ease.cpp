@@ -50,6 +50,10 @@ float Evaluate(Ease ease, float t, float s) {
     }
     case Ease::InOutCubic:
       return t < 0.5f ? 4 * t * t * t : (t - 1) * (2 * t - 2) * (2 * t - 2) + 1;
+    case Ease::OutQuart: {
+      const float u = t - 1;
+      return 1 - u * u * u * u;
+    }
     case Ease::InBack:
       return t * t * ((s + 1) * t - s);
     case Ease::OutBack: {

@@ -14,6 +14,7 @@ enum class Ease {
   InCubic,
   OutCubic,
   InOutCubic,
+  OutQuart,
   InBack,
   OutBack,
   InOutBack,
