@@ -50,8 +50,6 @@ const Placement kCaption{{0.5f, 1}, {0, -330}, {700, 140}};
 constexpr float kCaptionFont = 84;
 const Placement kBandLabel{{0.5f, 0.5f}, {0, 0}, {700, 100}};
 constexpr float kBandFont = 56;
-const Placement kBurst{{0.5f, 0.5f}, {0, 300}, {10, 10}};
-const engine::Vec2 kBurstFace{150, 150};
 
 engine::GameObject& Spot(engine::GameObject& parent, const char* name, const engine::Vec3& at) {
   engine::GameObject& spot = parent.CreateChild(name);
@@ -114,27 +112,13 @@ void BuildBand(DrinkGame1& game, engine::GameObject& hud) {
   game.offerBand = band;
 }
 
-void BuildBurst(DrinkGame1& game, engine::GameObject& hud) {
-  auto faces = std::make_shared<EmojiConfig>(EmojiConfig::Load());
-  engine::GameObject& burst = Box(hud, "EmojiBurst", kBurst);
-  auto& generation = burst.AddComponent<EmojiGeneration>();
-  generation.emojiConfig = faces;
-  for (size_t face = 0; face < EmojiGeneration::kFaces; ++face) {
-    Picture(burst, "Face" + std::to_string(face), faces->GoodEmoji.front().path,
-            {{0.5f, 0.5f}, {0, 0}, kBurstFace})
-        .Owner()
-        .SetActive(false);
-  }
-  game.emoji = generation;
-}
-
 void BuildHud(DrinkGame1& game) {
   engine::GameObject& hud = RootCanvas(game.Owner().CreateChild("Hud"), kHudOrder);
   BuildBand(game, hud);
   engine::Text& caption = Label(hud, "YesNoText", "Yes or no?", kCaptionFont, kCaption);
   caption.Owner().SetActive(false);
   game.YesNoText = caption.Owner();
-  BuildBurst(game, hud);
+  game.emoji = BuildEmojiBurst(hud);
 }
 
 }  // namespace

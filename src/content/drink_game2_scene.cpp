@@ -53,8 +53,6 @@ constexpr const char* kQuestionText = "Will he drink it?";
 // The hand taps beside her face while she works.
 const Placement kWatchHer{{0.5f, 0.5f}, {-180, -40}, {200, 240}};
 constexpr engine::Vec2 kFingertip{66.0f / 200, 1 - 10.0f / 240};
-const Placement kBurst{{0.5f, 0.5f}, {0, 300}, {10, 10}};
-const engine::Vec2 kBurstFace{150, 150};
 
 // The answer buttons and how far their panel drops out of sight.
 const engine::Vec2 kAnswerSize{400, 180};
@@ -115,19 +113,6 @@ void BuildSweat(DrinkGame2& game, const Kitchen& kitchen) {
   game.sweat = brow;
 }
 
-void BuildBurst(DrinkGame2& game, engine::GameObject& hud) {
-  engine::GameObject& burst = Box(hud, "EmojiBurst", kBurst);
-  auto& generation = burst.AddComponent<EmojiGeneration>();
-  generation.emojiConfig = std::make_shared<EmojiConfig>(EmojiConfig::Load());
-  for (size_t face = 0; face < EmojiGeneration::kFaces; ++face) {
-    Picture(burst, "Face" + std::to_string(face), generation.emojiConfig->GoodEmoji.front().path,
-            {{0.5f, 0.5f}, {0, 0}, kBurstFace})
-        .Owner()
-        .SetActive(false);
-  }
-  game.emoji = generation;
-}
-
 void BuildHud(DrinkGame2& game) {
   engine::GameObject& hud = RootCanvas(game.Owner().CreateChild("Hud"), kHudOrder);
   engine::Image& bubble = Sliced(hud, "ChatBox", "ui/panel.svg", kBubble);
@@ -148,8 +133,7 @@ void BuildHud(DrinkGame2& game) {
   hand.Owner().AddComponent<TapLoop>();
   hand.Owner().SetActive(false);
   game.HandLv2 = hand.Owner();
-
-  BuildBurst(game, hud);
+  game.emoji = BuildEmojiBurst(hud);
 }
 
 }  // namespace

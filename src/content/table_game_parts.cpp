@@ -119,26 +119,26 @@ void BuildDots(LeftOrRightGame& game, engine::GameObject& hud) {
   game.progress = dots;
 }
 
-void BuildBurst(LeftOrRightGame& game, engine::GameObject& hud,
-                const std::shared_ptr<EmojiConfig>& faces) {
-  engine::GameObject& burst = Box(hud, "EmojiBurst", kBurst);
-  auto& generation = burst.AddComponent<EmojiGeneration>();
-  generation.emojiConfig = faces;
-  for (size_t face = 0; face < EmojiGeneration::kFaces; ++face) {
-    Picture(burst, "Face" + std::to_string(face), faces->GoodEmoji.front().path,
-            {{0.5f, 0.5f}, {0, 0}, kBurstFace})
-        .Owner()
-        .SetActive(false);
-  }
-  game.emojiGeneration = generation;
-}
-
 }  // namespace
 
 engine::GameObject& NodeOf(const engine::GameObject& root, const char* name) {
   engine::GameObject* node = root.FindDescendant(name);
   if (!node) throw engine::AssetError(root.Name(), name, "the model has no such node");
   return *node;
+}
+
+EmojiGeneration& BuildEmojiBurst(engine::GameObject& hud) {
+  engine::GameObject& burst = Box(hud, "EmojiBurst", kBurst);
+  auto& generation = burst.AddComponent<EmojiGeneration>();
+  generation.emojiConfig = std::make_shared<EmojiConfig>(EmojiConfig::Load());
+  // Each face starts hidden; a burst shows and throws them.
+  for (size_t face = 0; face < EmojiGeneration::kFaces; ++face) {
+    Picture(burst, "Face" + std::to_string(face), generation.emojiConfig->GoodEmoji.front().path,
+            {{0.5f, 0.5f}, {0, 0}, kBurstFace})
+        .Owner()
+        .SetActive(false);
+  }
+  return generation;
 }
 
 std::vector<std::string> TableGameFiles() { return {kBlender, kBlenderGraph}; }
@@ -155,7 +155,7 @@ engine::GameObject& BuildTableHud(LeftOrRightGame& game) {
   engine::GameObject& hud = RootCanvas(game.Owner().CreateChild("Hud"), kHudOrder);
   BuildMeter(game, hud);
   BuildDots(game, hud);
-  BuildBurst(game, hud, std::make_shared<EmojiConfig>(EmojiConfig::Load()));
+  game.emojiGeneration = BuildEmojiBurst(hud);
   return hud;
 }
 

@@ -9,6 +9,7 @@
 namespace engine {
 class GameObject;
 }
+class EmojiGeneration;
 namespace Tovima::Minigame {
 class LeftOrRightGame;
 }
@@ -24,6 +25,9 @@ void BuildTableParts(Tovima::Minigame::LeftOrRightGame& game, const Kitchen& kit
 // The game's interface layer under its object: the meter, the dots and the burst. Answers the
 // layer, for the game's own controls.
 engine::GameObject& BuildTableHud(Tovima::Minigame::LeftOrRightGame& game);
+
+// The burst of emoji faces a drink ending throws, in the middle of the game's interface layer.
+EmojiGeneration& BuildEmojiBurst(engine::GameObject& hud);
 
 // A named node below a model's root; a model without it is a broken asset.
 engine::GameObject& NodeOf(const engine::GameObject& root, const char* name);

@@ -28,6 +28,8 @@ using Tovima::Minigame::MiniGameState;
 constexpr double kLongestWait = 10;
 constexpr double kEndingSeconds = 20;
 constexpr double kPanelSlideSeconds = 1;
+// Sounds land on frames, and each step a finished one starts begins on the next update.
+constexpr double kSlack = 4.0 / 60;
 
 class TrayGameTest : public ::testing::Test {
  protected:
@@ -35,8 +37,10 @@ class TrayGameTest : public ::testing::Test {
     driver_.Set("IS_START_LV1", "1");
     driver_.Launch();
     driver_.RunSeconds(2);
-    listener_ = engine::audio::AddPlayListener(
-        [this](const engine::audio::PlayedSound& sound) { sounds_.push_back(sound.clip); });
+    listener_ = engine::audio::AddPlayListener([this](const engine::audio::PlayedSound& sound) {
+      sounds_.push_back(sound.clip);
+      times_.push_back(sound.time);
+    });
   }
   void TearDown() override { engine::audio::RemovePlayListener(listener_); }
 
@@ -53,6 +57,18 @@ class TrayGameTest : public ::testing::Test {
         });
     Game().BeforeActivate(*level.GetComponent<LevelConfig>());
     sounds_.clear();
+    times_.clear();
+  }
+
+  // The times a clip was heard, in order.
+  std::vector<double> TimesOf(const std::vector<std::string>& clips) const {
+    std::vector<double> times;
+    for (size_t k = 0; k < sounds_.size(); ++k) {
+      if (std::find(clips.begin(), clips.end(), sounds_[k]) != clips.end()) {
+        times.push_back(times_[k]);
+      }
+    }
+    return times;
   }
 
   bool WaitForChoice() {
@@ -85,6 +101,7 @@ class TrayGameTest : public ::testing::Test {
 
   Driver driver_{Options{}, false};
   std::vector<std::string> sounds_;
+  std::vector<double> times_;
   int listener_ = -1;
 };
 
@@ -148,6 +165,17 @@ TEST_F(TrayGameTest, ThePressesScoreAndAScoreOfNothingLoses) {
     driver_.RunSeconds(kEndingSeconds);
     EXPECT_EQ(Game().Result(), each.result);
     EXPECT_TRUE(driver_.OnTop(each.screen));
+    // Each press: the trays open with a pop, his answer 0.86 s later, hers 2.66 s after it.
+    const std::vector<double> pops = TimesOf({"Pop"});
+    const std::vector<double> his = TimesOf({"RightBoy", "LeftBoy"});
+    const std::vector<double> hers = TimesOf({"AwGirl", "HihiGirl"});
+    ASSERT_EQ(pops.size(), 3u);
+    ASSERT_EQ(his.size(), 3u);
+    ASSERT_EQ(hers.size(), 3u);
+    for (size_t turn = 0; turn < 3; ++turn) {
+      EXPECT_NEAR(his[turn] - pops[turn], 0.86, kSlack);
+      EXPECT_NEAR(hers[turn] - pops[turn], 2.66, kSlack);
+    }
     Game().Deactivate();
   }
 }

@@ -71,6 +71,18 @@ TweenHandle LocalMove(GameObject& object, const Vec3& to, float duration) {
       [&transform](Vec3 at) { transform.SetLocalPosition(at); }, to, duration);
 }
 
+TweenHandle MoveAxis(GameObject& object, int axis, float to, float duration) {
+  Transform& transform = object.GetTransform();
+  return To<float>([&transform, axis] { return transform.Position()[axis]; },
+                   [&transform, axis](float at) {
+                     Vec3 position = transform.Position();
+                     position[axis] = at;
+                     transform.SetPosition(position);
+                   },
+                   to, duration)
+      .SetTarget(object);
+}
+
 TweenHandle Scale(GameObject& object, const Vec3& to, float duration) {
   Transform& transform = object.GetTransform();
   return OnObject<Vec3>(

@@ -26,6 +26,8 @@ TweenHandle To(std::function<T()> get, std::function<void(T)> set, T end, float 
 
 TweenHandle Move(GameObject& object, const Vec3& to, float duration);
 TweenHandle LocalMove(GameObject& object, const Vec3& to, float duration);
+// One axis (0 x, 1 y, 2 z) of the world position, so that each axis may have its own ease.
+TweenHandle MoveAxis(GameObject& object, int axis, float to, float duration);
 TweenHandle Scale(GameObject& object, const Vec3& to, float duration);
 inline TweenHandle Scale(GameObject& object, float to, float duration) {
   return Scale(object, Vec3(to), duration);

@@ -50,19 +50,6 @@ bool SpicyOrSour(const Fruit& drink) {
   return drink.TypeFxFood() == TypeFxFood::Spicy || drink.TypeFxFood() == TypeFxFood::Sour;
 }
 
-// One axis of an object's world position, driven by a tween of its own.
-engine::TweenHandle MoveAxis(engine::GameObject& object, int axis, float to, float duration) {
-  engine::Transform& transform = object.GetTransform();
-  return engine::tween::To<float>([&transform, axis] { return transform.Position()[axis]; },
-                                  [&transform, axis](float at) {
-                                    engine::Vec3 position = transform.Position();
-                                    position[axis] = at;
-                                    transform.SetPosition(position);
-                                  },
-                                  to, duration)
-      .SetTarget(object);
-}
-
 engine::Vec3 PositionOf(const engine::Handle<engine::GameObject>& object) {
   return object ? object->GetTransform().Position() : engine::Vec3(0, 0, 0);
 }
@@ -310,7 +297,7 @@ void DrinkGame1::ChoseFinish() {
   const bool fromRight = drink->OriginPos();
   if (Fruit* other = _fruits[fromRight ? 1 : 0].TryGet()) {
     const float aside = drink->GetTransform().Position().z + (fromRight ? -kAside : kAside);
-    MoveAxis(other->Owner(), kAlongZ, aside, kAsideSeconds);
+    engine::tween::MoveAxis(other->Owner(), kAlongZ, aside, kAsideSeconds);
   }
   SoundManager::Instance().PlaySfxBoy(SoundType::YesNoBoy);
   SetShown(YesNoText, true);
@@ -346,7 +333,7 @@ void DrinkGame1::SinkTable() {
   for (const engine::Handle<Fruit>& drink : _fruits) {
     if (!drink || drink == _choseObj) continue;
     const float down = drink->GetTransform().Position().y - at.y;
-    MoveAxis(drink->Owner(), kAlongY, down, kTableSeconds).SetEase(kTableEase);
+    engine::tween::MoveAxis(drink->Owner(), kAlongY, down, kTableSeconds).SetEase(kTableEase);
   }
 }
 
@@ -402,7 +389,7 @@ void DrinkGame1::AnswerRefuse(Fruit& drink) {
             Fruit* pushed = refused.TryGet();
             if (!pushed) return;
             const float z = pushed->GetTransform().Position().z + kPush;
-            MoveAxis(pushed->Owner(), kAlongZ, z, kPushSeconds).SetEase(kTableEase);
+            engine::tween::MoveAxis(pushed->Owner(), kAlongZ, z, kPushSeconds).SetEase(kTableEase);
           })
       .At(kRefuseLastVoiceAt - kReactionAt,
           [good] {

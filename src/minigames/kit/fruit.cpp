@@ -15,18 +15,6 @@ namespace {
 constexpr float kSideMoveSeconds = 0.5f;
 constexpr float kDrinkGame1Scale = 0.8f;
 
-// One axis of an object's world position, driven by a tween of its own.
-engine::TweenHandle MoveAxis(engine::GameObject& object, int axis, float to, float duration) {
-  engine::Transform& transform = object.GetTransform();
-  return tween::To<float>([&transform, axis] { return transform.Position()[axis]; },
-                          [&transform, axis](float at) {
-                            engine::Vec3 position = transform.Position();
-                            position[axis] = at;
-                            transform.SetPosition(position);
-                          },
-                          to, duration)
-      .SetTarget(object);
-}
 }  // namespace
 
 void Fruit::PlayFx(const engine::Vec3& offset) {
@@ -100,9 +88,9 @@ void Fruit::SetupOnHand(engine::GameObject& hand) {
 void Fruit::HardFruitToBlender(int turn, const engine::Vec3& mouth, engine::Ease easeX,
                                engine::Ease easeY, float distance, float duration) {
   const float drop = static_cast<float>(turn) * distance;
-  MoveAxis(Owner(), 0, mouth.x, duration).SetEase(easeX);
-  MoveAxis(Owner(), 1, mouth.y - drop, duration).SetEase(easeY);
-  MoveAxis(Owner(), 2, mouth.z, duration);
+  tween::MoveAxis(Owner(), 0, mouth.x, duration).SetEase(easeX);
+  tween::MoveAxis(Owner(), 1, mouth.y - drop, duration).SetEase(easeY);
+  tween::MoveAxis(Owner(), 2, mouth.z, duration);
   StopFx();
 }
 
