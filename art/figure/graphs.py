@@ -125,8 +125,11 @@ def play(graph, who):
     # The blindfold.
     g.state("IdletoBlind", "to_blind", loop=False)
     g.state("BlindIdle", "blind_idle")
-    g.state("RightChoice", "blind_point_right", loop=False)
-    g.state("LeftChoice", "blind_point_left", loop=False)
+    # Blindfolded, the girl points at one of the fruits the boy holds up; the boy gropes for
+    # one of the two trays on the table ("RightChoice" the one before him, at his right hand).
+    g.state("RightChoice", "blind_point_right" if who == "girl" else "tray_take_near",
+            loop=False)
+    g.state("LeftChoice", "blind_point_left" if who == "girl" else "tray_take_far", loop=False)
     g.state("Blindfold_to_Idle", "from_blind", loop=False)
     blind = ["IdletoBlind", "BlindIdle", "RightChoice", "LeftChoice"]
     g.go("*", "IdletoBlind", ["IdletoBlind"], duration=FADE)
@@ -159,6 +162,13 @@ def play(graph, who):
         g.go(["Offer", "LookLeft"], "LookRight", [("IsLookRight", True)], duration=SLOW)
         g.go("LookLeft", "Offer", [("isLookLeft", False)], duration=SLOW)
         g.go("LookRight", "Offer", [("IsLookRight", False)], duration=SLOW)
+        # His pick: she gloats or sighs, then waits in the partner's pose, where the next
+        # turn's "Choice" offers the trays again.
+        for trigger, (state, clip) in {"Happy": ("OfferHappy", "tray_gloat"),
+                                       "SadWhenChoice": ("OfferSad", "tray_sigh")}.items():
+            g.state(state, clip, loop=False)
+            g.go(["Offer", "LookLeft", "LookRight"], state, [trigger], duration=QUICK)
+            g.then(state, "MiniGame1NIdle", SLOW)
     else:
         g.state("HoldOne", "hold_one")
         g.state("Choice2", "hold_two")
@@ -173,7 +183,7 @@ def play(graph, who):
             g.go(holding, state, [trigger], duration=QUICK)
             g.go(state, "MiniGame1NIdle", ["Blindfold_to_Idle"], exit_time=1.0, duration=SLOW)
             g.then(state, "MiniGame1NIdle", SLOW)
-    choosing = ["Choice", "Offer", "LookLeft", "LookRight"] if who == "girl" else []
+    choosing = ["Choice"] if who == "girl" else []
     open_states = rests + choosing + ["Refuse"]
     for state in ("Happy", "SadWhenChoice"):
         g.go(open_states, state, [state], duration=QUICK)

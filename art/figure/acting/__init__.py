@@ -1,6 +1,6 @@
 """The acting: every clip the characters play, and the repertoire of each kind."""
 
-from figure.acting import blind, common, drink, father, scenes
+from figure.acting import blind, common, drink, father, scenes, trays
 
 
 def repertoire(kind):
@@ -9,4 +9,4 @@ def repertoire(kind):
     shared = common.clips() + drink.clips()
     if kind == "father":
         return shared + father.clips()
-    return shared + blind.clips() + scenes.clips()
+    return shared + blind.clips() + trays.clips() + scenes.clips()

@@ -1,8 +1,8 @@
 """Clips of the blindfold games: tying it on, waiting blind, pointing to a side by guess,
-taking it off; and the partner who holds the fruits up, offers the trays and glances."""
+taking it off; and the partner who holds the fruits up (the trays' partner is in trays.py)."""
 
 from figure.acting.poses import (CLASP, DOWN, EYES, FAR_FRUIT, FRUIT_LOW, FRUIT_UP, HIP,
-                                 NEAR_FRUIT, OFFER, RUB, TIE, UNVEILED, WIND_UP)
+                                 NEAR_FRUIT, RUB, TIE, UNVEILED, WIND_UP)
 from figure.motion import ClipSpec, pose
 
 BLIND = 1.0
@@ -149,29 +149,6 @@ def hold_sad():
     ])
 
 
-def offer():
-    """Ta-da: both palms up, presenting the two trays."""
-    return ClipSpec("offer", 3.0, [
-        (0.0, pose(arm=OFFER, chest=(4, 0, 0), head=(-4, 0, 0), hips=(0, 0, -0.05),
-                   face={"Smile": 1})),
-        (1.5, pose(arm=OFFER, chest=(2, 0, 0), head=(-2, 4, 4), hips=(0, 0, -0.025),
-                   face={"Smile": 0.8, "Talk": 0.3})),
-    ], loop=True)
-
-
-def glance(side):
-    """A sly look toward one side (the good fruit's) and back, trays still offered."""
-    s = 1 if side == "L" else -1
-    look = "LookLeft" if side == "L" else "LookRight"
-    return ClipSpec("glance_" + ("left" if side == "L" else "right"), 2.0, [
-        (0.0, pose(arm=OFFER, head=(-2, 0, 0), face={"Smile": 0.8})),
-        (0.35, pose(arm=OFFER, head=(4, s * 8, s * 28), chest=(2, 0, s * 6),
-                    face={"Mischief": 1, look: 1}, stop=True)),
-        (1.3, pose(head=(5, s * 8, s * 26), face={"Mischief": 1, look: 1})),
-        (1.7, pose(arm=OFFER, head=(-2, 0, 0), chest=(0, 0, 0), face={"Smile": 0.8})),
-    ], loop=True)
-
-
 def clips():
     return [to_blind(), blind_idle(), blind_point("R"), blind_point("L"), from_blind(),
-            partner_idle(), hold_one(), hold_two(), hold_happy(), hold_sad(), offer(), glance("L"), glance("R")]
+            partner_idle(), hold_one(), hold_two(), hold_happy(), hold_sad()]
