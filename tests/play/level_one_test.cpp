@@ -3,6 +3,7 @@
 // the win screen; then the pay and the save are what the next launch finds.
 #include "engine/audio/played_sounds.h"
 #include "engine/storage/pref_store.h"
+#include "minigames/mini_game1/mini_game1.h"
 #include "playtest/bot.h"
 #include "playtest/driver.h"
 
@@ -121,6 +122,24 @@ TEST(LevelOne, ANewPlayerPlaysItByPointerToTheWinScreenAndTheWinIsKept) {
   EXPECT_NE(std::find(texts.begin(), texts.end(), "LEVEL 2"), texts.end());
   EXPECT_NE(std::find(texts.begin(), texts.end(), "100"), texts.end());
   std::filesystem::remove_all(data);
+}
+
+// Her hand takes the cup by its trigger, however coarse or fine the frames: a missed cup would
+// still stand on the counter when the win screen shows.
+TEST(LevelOne, HerHandTakesTheCupAtTwentyAndAtOneHundredFortyFourFramesASecond) {
+  for (const int fps : {20, 144}) {
+    SCOPED_TRACE(fps);
+    Options options;
+    options.fps = fps;
+    Driver driver(options, false);
+    driver.Launch();
+    while (!driver.OnTop("MiniGame1Popup") && driver.Time() < kStartsWithin) driver.RunFrames(1);
+    const auto* game = Tovima::Minigame::MiniGame1::i.TryGet();
+    ASSERT_NE(game, nullptr);
+    EXPECT_NE(game->Owner().FindDescendant("cup"), nullptr);  // it stands there to start with
+    ASSERT_EQ(Bot(driver).Play(Goal::Win, kLongestLevel), "");
+    EXPECT_EQ(game->Owner().FindDescendant("cup"), nullptr);
+  }
 }
 
 }  // namespace
