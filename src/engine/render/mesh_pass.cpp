@@ -126,7 +126,10 @@ void MeshPass::Gather(const SceneView& view) {
                         SkinsOnGpu(*renderer, gpu)};
     (IsTranslucent(*renderer, gpu.translucent) ? translucent_ : opaque_).push_back(item);
   }
-  // Far to near, each over what lies behind it.
+  // Opaque near to far, so what stands in front fills the depth first and the pixels it hides
+  // are never shaded; translucent far to near, each over what lies behind it.
+  std::stable_sort(opaque_.begin(), opaque_.end(),
+                   [](const Gathered& a, const Gathered& b) { return a.depth < b.depth; });
   std::stable_sort(translucent_.begin(), translucent_.end(),
                    [](const Gathered& a, const Gathered& b) { return a.depth > b.depth; });
 }

@@ -131,11 +131,15 @@ void main() {
 
   float edge = 1.0 - abs(dot(normal, to_eye));
   float rim_side = smoothstep(-0.3, 0.8, dot(normal, u_rim_direction));
-  color += rim * pow(edge, 3.0) * rim_side * (albedo * 0.6 + kRimWarmth);
+  color += rim * edge * edge * edge * rim_side * (albedo * 0.6 + kRimWarmth);
 
-  float half_angle = max(0.0, dot(normal, normalize(u_light_direction + to_eye)));
-  float highlight = gloss * pow(half_angle, 12.0 + 70.0 * gloss) * 0.6;
-  color += highlight * mix(kHighlightColor, sqrt(albedo), 0.6 * (1.0 - gloss));
+  // Matte surfaces, most of a scene, skip the highlight's power, the costliest step here.
+  float highlight = 0.0;
+  if (gloss > 0.0) {
+    float half_angle = max(0.0, dot(normal, normalize(u_light_direction + to_eye)));
+    highlight = gloss * pow(half_angle, 12.0 + 70.0 * gloss) * 0.6;
+    color += highlight * mix(kHighlightColor, sqrt(albedo), 0.6 * (1.0 - gloss));
+  }
 
   color = mix(color, albedo, unlit);
 
