@@ -30,7 +30,27 @@ const CastFile& FileOf(CastMember who) {
                               {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}};
   static const CastFile kBoy{
       "models/cast/boy.glb", "data/animators/boy.json", Charactor::Male, {MainSkin::kMaleSkinId}};
-  return who == CastMember::Girl ? kGirl : kBoy;
+  static const CastFile kFather{
+      "models/cast/father.glb", "data/animators/father.json", Charactor::Old_Men, {}};
+  switch (who) {
+    case CastMember::Girl:
+      return kGirl;
+    case CastMember::Boy:
+      return kBoy;
+    default:
+      return kFather;
+  }
+}
+
+const char* NameOf(CastMember who) {
+  switch (who) {
+    case CastMember::Girl:
+      return "Girl";
+    case CastMember::Boy:
+      return "Boy";
+    default:
+      return "Father";
+  }
 }
 
 // The cup's trigger takes it into whatever enters it tagged so.
@@ -70,15 +90,15 @@ void Dress(MainSkin& skin, engine::GameObject& root, const CastFile& file) {
 }  // namespace
 
 std::vector<std::string> CastFiles() {
-  return {FileOf(CastMember::Girl).model, FileOf(CastMember::Boy).model};
+  return {FileOf(CastMember::Girl).model, FileOf(CastMember::Boy).model,
+          FileOf(CastMember::Father).model};
 }
 
 MainAnimationController& BuildCharacter(engine::GameObject& parent, CastMember who) {
   const CastFile& file = FileOf(who);
   engine::World& world = engine::World::Current();
   // Wired while dormant, so the skin and the controller wake with every field in place.
-  engine::GameObject& holder =
-      world.CreateObject(who == CastMember::Girl ? "Girl" : "Boy", &parent);
+  engine::GameObject& holder = world.CreateObject(NameOf(who), &parent);
   engine::GameObject& root =
       engine::InstantiateModel(world, *engine::LoadModel(file.model), &holder);
 
@@ -94,11 +114,12 @@ MainAnimationController& BuildCharacter(engine::GameObject& parent, CastMember w
     controller.firePos.push_back(Node(root, fire, file.model));
   }
 
-  auto& skin = root.AddComponent<MainSkin>();
-  Dress(skin, root, file);
-  skin.mainAnimation = controller;
-
-  AddHandTrigger(Node(root, "HandRight", file.model));
+  if (who != CastMember::Father) {
+    auto& skin = root.AddComponent<MainSkin>();
+    Dress(skin, root, file);
+    skin.mainAnimation = controller;
+    AddHandTrigger(Node(root, "HandRight", file.model));
+  }
   if (!parent.Dormant()) world.Wake(holder);
   return controller;
 }

@@ -12,7 +12,8 @@ class MainAnimationController;
 
 namespace content {
 
-enum class CastMember { Girl, Boy };
+// The father has no outfits to switch and no cup to take: he is built without a skin or a hand.
+enum class CastMember { Girl, Boy, Father };
 
 // The files a scene with the couple in it reads, for the loader to fetch ahead.
 std::vector<std::string> CastFiles();

@@ -9,7 +9,9 @@
 #include "content/kitchen.h"
 #include "content/levels.h"
 #include "content/prop_pool.h"
+#include "content/sneaky_kiss_scene.h"
 #include "content/sprite_catalogue.h"
+#include "content/toothpaste_scene.h"
 #include "content/tray_game.h"
 #include "content/ui_kit.h"
 #include "content/win_lose_screens.h"
@@ -50,6 +52,8 @@ engine::GameObject& BuildLevelSide(engine::GameObject& root, const Kitchen& kitc
   BuildTrayGame(kitchen, controller);
   BuildDrinkGame1(kitchen, controller);
   BuildDrinkGame2(kitchen, controller);
+  BuildToothpasteGame(kitchen, controller);
+  BuildSneakyKiss(kitchen, controller);
   return BuildLevels(manager);
 }
 
@@ -85,9 +89,10 @@ MainPopup& BuildInterfaceSide(engine::GameObject& root) {
 std::vector<std::string> GameSceneFiles() {
   std::vector<std::string> files = {std::string(SkinConfig::kDataFile)};
   // Everything a level may show is read before the first one starts, so none waits for the disk.
-  for (const auto& list : {HomeScreenFiles(), HomeRoomFiles(), KitchenFiles(), PropPoolFiles(),
-                           CardGameFiles(), DrinkGame1Files(), DrinkGame2Files(), LevelFiles(),
-                           SpriteCatalogue::Files(), SkinConfig::Load().Files()}) {
+  for (const auto& list :
+       {HomeScreenFiles(), HomeRoomFiles(), KitchenFiles(), PropPoolFiles(), CardGameFiles(),
+        DrinkGame1Files(), DrinkGame2Files(), ToothpasteSceneFiles(), LevelFiles(),
+        SpriteCatalogue::Files(), SkinConfig::Load().Files()}) {
     files.insert(files.end(), list.begin(), list.end());
   }
   return files;

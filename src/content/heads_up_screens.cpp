@@ -12,6 +12,8 @@
 #include "screens/heads_up/drink_game2_popup.h"
 #include "screens/heads_up/mini_game1_popup.h"
 #include "screens/heads_up/mini_game2_popup.h"
+#include "screens/heads_up/mini_game3_popup.h"
+#include "screens/heads_up/mini_game4_popup.h"
 #include "screens/heads_up/tap_loop.h"
 
 namespace content {
@@ -67,6 +69,10 @@ void BuildHeadsUpScreens(engine::GameObject& popups) {
   // The drink trick's hand points at No: level 4's drink is a bad one.
   BuildDrinkGame2Answers(BuildWithHand<Tovima::UI::Popups::DrinkGame2Popup>(
       popups, "DrinkGame2Popup", drink_answer::kNoCentre));
+  auto& toothpaste = MakePopup<Tovima::UI::Popups::MiniGame4Popup>(popups, "MiniGame4Popup");
+  AddBackButton(*toothpaste.animatedGroup, toothpaste);
+  auto& kiss = MakePopup<Tovima::UI::Popups::MiniGame3Popup>(popups, "MiniGame3Popup");
+  AddBackButton(*kiss.animatedGroup, kiss);
 }
 
 }  // namespace content

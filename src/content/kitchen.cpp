@@ -32,6 +32,9 @@ const CameraPose kDrinkGame1Camera{{1.0f, 6.0f, -0.5f}, {20.6f, -90, 0}, 28};
 // The drink trick's camera: close and wide, because its fixed close views of the drink and of
 // the boy's face stand only 1.2 to 3 units from them.
 const CameraPose kDrinkTrickCamera{{-4.0f, 4.6f, 0.0f}, {12, -90, 0}, 72};
+// The prank games' camera (the toothpaste challenge and the drawing game): wide, since the
+// toothpaste game's views span the couple and five prizes from 3.6 to 9 units away.
+const CameraPose kPrankCamera{{-0.2f, 5.2f, 0.1f}, {12, -90, 0}, 72};
 
 engine::Camera& MakeCamera(engine::GameObject& parent, const std::string& name,
                            const CameraPose& pose) {
@@ -54,6 +57,7 @@ void BuildCameras(engine::GameObject& root, engine::Camera& homeCamera) {
   cameras.cameraPlayerDrink = MakeCamera(rigs, "CameraPlayerDrink", kTableCamera);
   cameras.cameraDrinkGame1 = MakeCamera(rigs, "CameraDrinkGame1", kDrinkGame1Camera);
   cameras.cameraPlayerChoose = MakeCamera(rigs, "CameraPlayerChoose", kDrinkTrickCamera);
+  cameras.cameraMiniGame4 = MakeCamera(rigs, "CameraMiniGame4", kPrankCamera);
 }
 
 engine::GameObject& LightGroup(engine::GameObject& root, const char* name, bool on) {

@@ -66,6 +66,28 @@ void CheckProps(const engine::DataNode& entry, MiniGameType kind,
   }
 }
 
+// The toothpaste game lays one prize a slot, and waits for ever on one it cannot tell apart: a
+// fruit, a gift or a cake.
+constexpr size_t kToothpasteSlots = 5;
+
+void CheckPrizes(const engine::DataNode& entry, const engine::DataNode& catalogue) {
+  const std::vector<engine::DataNode> prizes =
+      entry.Has("listPrize") ? entry["listPrize"].Array() : std::vector<engine::DataNode>{};
+  if (!entry.Bool("randomItem", false) && prizes.size() < kToothpasteSlots) {
+    Refuse(entry, "lists " + std::to_string(prizes.size()) + " prizes for " +
+                      std::to_string(kToothpasteSlots) + " slots");
+  }
+  std::vector<engine::DataNode> props;
+  for (const engine::DataNode& prize : prizes) {
+    const engine::DataNode* prop = FindProp(catalogue, prize.String(), props);
+    if (!prop) Refuse(prize, "no prop " + prize.String());
+    const std::string& kind = prop->String("kind");
+    if (kind != "fruit" && kind != "gift" && kind != "cake") {
+      Refuse(prize, prize.String() + " is no fruit, gift or cake");
+    }
+  }
+}
+
 }  // namespace
 
 void CheckLevel(const engine::DataNode& entry, const engine::DataNode& catalogue) {
@@ -74,6 +96,7 @@ void CheckLevel(const engine::DataNode& entry, const engine::DataNode& catalogue
   if (!kind) Refuse(kindName, "unknown kind of game " + kindName.String());
   if (entry.Int("level") < 1) Refuse(entry["level"], "levels count from 1");
   CheckProps(entry, *kind, catalogue);
+  if (*kind == MiniGameType::ToothpasteChallenge) CheckPrizes(entry, catalogue);
 }
 
 }  // namespace content

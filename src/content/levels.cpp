@@ -7,6 +7,7 @@
 #include "engine/core/errors.h"
 #include "engine/scene/world.h"
 #include "foundation/startup/mini_game_controller.h"
+#include "minigames/kit/fruit.h"
 #include "minigames/level_config.h"
 #include "state/level_manager.h"
 
@@ -24,6 +25,8 @@ struct LevelEntry {
   MiniGameType kind = MiniGameType::LeftOrRight1;
   bool randomItem = false;
   std::vector<engine::Handle<Fruit>> allItem;
+  float arrowSpeed = 0;
+  std::vector<engine::Handle<engine::GameObject>> listPrize;
 };
 
 LevelEntry ReadLevel(const engine::DataNode& entry) {
@@ -38,6 +41,12 @@ LevelEntry ReadLevel(const engine::DataNode& entry) {
       level.allItem.push_back(PropTemplate(id.String(), id.Source(), id.Path()));
     }
   }
+  level.arrowSpeed = entry.Float("arrowSpeed", 0);
+  if (entry.Has("listPrize")) {
+    for (const engine::DataNode& id : entry["listPrize"].Array()) {
+      level.listPrize.push_back(PropTemplate(id.String(), id.Source(), id.Path())->Owner());
+    }
+  }
   return level;
 }
 
@@ -49,6 +58,8 @@ void RegisterLevel(const engine::DataNode& entry) {
                                 config.MiniGameType = level.kind;
                                 config.RandomItem = level.randomItem;
                                 config.AllItem = level.allItem;
+                                config.arrowSpeed = level.arrowSpeed;
+                                config.listPrize = level.listPrize;
                               });
 }
 

@@ -101,7 +101,12 @@ void AddFruit(GameAssets& pool, engine::GameObject& shelf, const engine::DataNod
     (fruit.quality ? pool.GoodFruits : pool.BadFruits).push_back(fruit);
   } else if (kind == "drink") {
     (fruit.quality ? pool.GoodDrinks : pool.BadDrinks).push_back(fruit);
+  } else {
+    // Gifts and cakes are the toothpaste game's own prizes, which it tells apart by tag.
+    object.SetTag(kind == "gift" ? "itemMiniGame4" : "CreamCake");
   }
+  // Fruits, gifts and cakes all lie on the toothpaste game's table.
+  if (kind != "drink") pool.ItemMiniGame4ToothPaste.push_back(object);
 }
 
 void AddCup(GameAssets& pool, engine::GameObject& shelf, const engine::DataNode& prop) {

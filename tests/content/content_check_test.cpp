@@ -119,6 +119,13 @@ TEST(ContentCheck, LevelsThatWouldHangOrCrashTheirGameAreRefused) {
       {R"({"level": 1, "miniGameType": "LeftOrRight1",
            "allItem": ["apple", "kiwi", "pear", "unicorn", "fish", "sock"]})",
        "allItem[3]"},
+      // One prize a slot, each one the boy can take and react to.
+      {R"({"level": 6, "miniGameType": "ToothpasteChallenge",
+           "listPrize": ["gift_box", "apple", "chili", "cream_cake"]})",
+       ""},
+      {R"({"level": 6, "miniGameType": "ToothpasteChallenge",
+           "listPrize": ["gift_box", "apple", "cola", "cream_cake", "lemon"]})",
+       "listPrize[2]"},
   };
   const engine::DataNode catalogue = engine::DataNode::Load("data/props.json");
   for (const Case& each : cases) {

@@ -1,12 +1,18 @@
 #include "playtest/bot.h"
 
+#include "engine/particles/particle_system.h"
+#include "engine/physics/physics_world.h"
+#include "engine/scene/world.h"
 #include "foundation/startup/mini_game_controller.h"
 #include "minigames/drink_game1/drink_game1.h"
 #include "minigames/drink_game2/drink_game2.h"
+#include "minigames/kit/camera_manager.h"
 #include "minigames/kit/fruit.h"
 #include "minigames/kit/fruit_item.h"
 #include "minigames/mini_game1/mini_game1.h"
 #include "minigames/mini_game2/mini_game2.h"
+#include "minigames/mini_game3/mini_game3.h"
+#include "minigames/mini_game4/mini_game4.h"
 
 #include <algorithm>
 #include <vector>
@@ -62,6 +68,12 @@ std::string Bot::Play(Goal goal, double seconds) {
         break;
       case MiniGameType::YesOrNo2:
         if (const std::string problem = PlayDrinkTrick(goal); !problem.empty()) return problem;
+        break;
+      case MiniGameType::ToothpasteChallenge:
+        if (const std::string problem = PlayToothpaste(goal); !problem.empty()) return problem;
+        break;
+      case MiniGameType::SneakyKiss:
+        PlaySneakyKiss(goal);
         break;
       default:
         return "the bot does not know how to play this kind of level yet";
@@ -144,6 +156,33 @@ std::string Bot::PlayDrinkOffer(Goal goal) {
   }
   driver_.Up();
   return "";
+}
+
+std::string Bot::PlayToothpaste(Goal goal) {
+  using Tovima::Minigame::MiniGame4;
+  if (goal == Goal::Lose) return "the toothpaste challenge always ends in a win";
+  const MiniGame4* game = MiniGame4::i.TryGet();
+  if (!game || !game->doneIntro || game->smashDone) return "";
+  // Anywhere on the screen counts; the middle is clear of the back button.
+  driver_.TapAt(driver_.ScreenSize() * 0.5f);
+  return "";
+}
+
+void Bot::PlaySneakyKiss(Goal goal) {
+  using Tovima::Minigame::MiniGame3;
+  const MiniGame3* game = MiniGame3::i.TryGet();
+  if (!game || !game->DoneIntro() || game->IsWin() || game->IsLose()) {
+    if (holding_) driver_.Up();
+    holding_ = false;
+    return;
+  }
+  // What a player sees: the warning mark above the father, or his cone on the couple.
+  const engine::ParticleSystem* mark = game->mark.TryGet();
+  const bool warned = (mark && mark->IsPlaying()) || game->IsLook();
+  const bool hold = goal == Goal::Lose || !warned;
+  if (hold && !holding_) driver_.Down({0.5f, 0.45f});
+  if (!hold && holding_) driver_.Up();
+  holding_ = hold;
 }
 
 void Bot::Press(const Control& control) {

@@ -6,6 +6,7 @@
 #include "playtest/driver.h"
 
 #include <string>
+#include <vector>
 
 namespace playtest {
 
@@ -30,10 +31,17 @@ class Bot {
   // The answer of the drink trick, once she asks: by her tell for a win (she sweats over a
   // good drink), Yes to a bad drink for a loss; answers why a loss cannot be had.
   std::string PlayDrinkTrick(Goal goal);
+  // The one squeeze of the toothpaste challenge, once the arrow runs: every prize wins, so it
+  // taps at once; answers why a loss cannot be had.
+  std::string PlayToothpaste(Goal goal);
+  // The hold of the sneaky kiss: for a win it kisses while the father reads and lets go when
+  // the warning shows above him; for a loss it keeps kissing until he sees.
+  void PlaySneakyKiss(Goal goal);
   // Presses a control and lets the game take it in.
   void Press(const Control& control);
 
   Driver& driver_;
+  bool holding_ = false;  // the sneaky kiss's finger is down
 };
 
 }  // namespace playtest

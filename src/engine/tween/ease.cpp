@@ -69,6 +69,8 @@ float Evaluate(Ease ease, float t, float s) {
     }
     case Ease::OutBounce:
       return OutBounce(t);
+    case Ease::OutCirc:
+      return std::sqrt(1 - (t - 1) * (t - 1));
     case Ease::OutElastic: {
       constexpr float kPeriod = 0.3f;
       return std::pow(2.0f, -10 * t) * std::sin((t - kPeriod / 4) * (2 * kPi) / kPeriod) + 1;

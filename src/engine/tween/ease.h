@@ -20,6 +20,7 @@ enum class Ease {
   InOutBack,
   OutBounce,
   OutElastic,
+  OutCirc,
 };
 
 constexpr Ease kDefaultEase = Ease::OutQuad;
