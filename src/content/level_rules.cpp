@@ -5,6 +5,7 @@
 #include "minigames/mini_game_type.h"
 
 #include <string>
+#include <vector>
 
 namespace content {
 
@@ -88,6 +89,35 @@ void CheckPrizes(const engine::DataNode& entry, const engine::DataNode& catalogu
   }
 }
 
+// The timings each game reads when its level sets its own; the games divide by them, so each
+// must be above zero.
+const std::vector<std::string>& TimingsOf(MiniGameType kind) {
+  static const std::vector<std::string> kKiss = {"HeartIncreaseTime",   "HeartDecreaseTime",
+                                                 "DadLookMinTime",      "DadLookMaxTime",
+                                                 "DadIsLookingMinTime", "DadIsLookingMaxTime"};
+  static const std::vector<std::string> kDraw = {"timeIncreaseBar", "timeDecreaseBar"};
+  static const std::vector<std::string> kToothpaste = {"arrowSpeed"};
+  static const std::vector<std::string> kNone;
+  switch (kind) {
+    case MiniGameType::SneakyKiss:
+      return kKiss;
+    case MiniGameType::Draw:
+      return kDraw;
+    case MiniGameType::ToothpasteChallenge:
+      return kToothpaste;
+    default:
+      return kNone;
+  }
+}
+
+void CheckTimings(const engine::DataNode& entry, MiniGameType kind) {
+  if (entry.Bool("randomItem", false)) return;
+  for (const std::string& name : TimingsOf(kind)) {
+    if (!entry.Has(name)) Refuse(entry, "sets no " + name);
+    if (entry.Float(name) <= 0) Refuse(entry[name], "must be above zero");
+  }
+}
+
 }  // namespace
 
 void CheckLevel(const engine::DataNode& entry, const engine::DataNode& catalogue) {
@@ -97,6 +127,7 @@ void CheckLevel(const engine::DataNode& entry, const engine::DataNode& catalogue
   if (entry.Int("level") < 1) Refuse(entry["level"], "levels count from 1");
   CheckProps(entry, *kind, catalogue);
   if (*kind == MiniGameType::ToothpasteChallenge) CheckPrizes(entry, catalogue);
+  CheckTimings(entry, *kind);
 }
 
 }  // namespace content

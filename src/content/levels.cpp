@@ -20,12 +20,26 @@ using Tovima::Minigame::MiniGameType;
 constexpr const char* kLevelsFile = "data/levels.json";
 constexpr const char* kPropCatalogue = "data/props.json";
 
+// The timings and speeds a level may set, by the names its entry gives them.
+using Timing = float LevelConfig::*;
+const std::pair<const char*, Timing> kTimings[] = {
+    {"HeartIncreaseTime", &LevelConfig::HeartIncreaseTime},
+    {"HeartDecreaseTime", &LevelConfig::HeartDecreaseTime},
+    {"DadLookMinTime", &LevelConfig::DadLookMinTime},
+    {"DadLookMaxTime", &LevelConfig::DadLookMaxTime},
+    {"DadIsLookingMinTime", &LevelConfig::DadIsLookingMinTime},
+    {"DadIsLookingMaxTime", &LevelConfig::DadIsLookingMaxTime},
+    {"arrowSpeed", &LevelConfig::arrowSpeed},
+    {"timeIncreaseBar", &LevelConfig::timeIncreaseBar},
+    {"timeDecreaseBar", &LevelConfig::timeDecreaseBar},
+};
+
 // A level's settings as its entry gives them; what an entry leaves out keeps its default.
 struct LevelEntry {
   MiniGameType kind = MiniGameType::LeftOrRight1;
   bool randomItem = false;
   std::vector<engine::Handle<Fruit>> allItem;
-  float arrowSpeed = 0;
+  std::vector<std::pair<Timing, float>> timings;
   std::vector<engine::Handle<engine::GameObject>> listPrize;
 };
 
@@ -41,7 +55,9 @@ LevelEntry ReadLevel(const engine::DataNode& entry) {
       level.allItem.push_back(PropTemplate(id.String(), id.Source(), id.Path()));
     }
   }
-  level.arrowSpeed = entry.Float("arrowSpeed", 0);
+  for (const auto& [name, timing] : kTimings) {
+    if (entry.Has(name)) level.timings.emplace_back(timing, entry.Float(name));
+  }
   if (entry.Has("listPrize")) {
     for (const engine::DataNode& id : entry["listPrize"].Array()) {
       level.listPrize.push_back(PropTemplate(id.String(), id.Source(), id.Path())->Owner());
@@ -58,7 +74,9 @@ void RegisterLevel(const engine::DataNode& entry) {
                                 config.MiniGameType = level.kind;
                                 config.RandomItem = level.randomItem;
                                 config.AllItem = level.allItem;
-                                config.arrowSpeed = level.arrowSpeed;
+                                for (const auto& [timing, value] : level.timings) {
+                                  config.*timing = value;
+                                }
                                 config.listPrize = level.listPrize;
                               });
 }
