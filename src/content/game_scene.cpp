@@ -1,6 +1,7 @@
 #include "content/game_scene.h"
 
 #include "content/card_game.h"
+#include "content/draw_scene.h"
 #include "content/drink_game1_scene.h"
 #include "content/drink_game2_scene.h"
 #include "content/heads_up_screens.h"
@@ -52,6 +53,7 @@ engine::GameObject& BuildLevelSide(engine::GameObject& root, const Kitchen& kitc
   BuildTrayGame(kitchen, controller);
   BuildDrinkGame1(kitchen, controller);
   BuildDrinkGame2(kitchen, controller);
+  BuildDrawGame(kitchen, controller);
   BuildToothpasteGame(kitchen, controller);
   BuildSneakyKiss(kitchen, controller);
   return BuildLevels(manager);

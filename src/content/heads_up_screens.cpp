@@ -2,6 +2,7 @@
 
 #include "content/card_bar_layout.h"
 #include "content/choice_bar_layout.h"
+#include "content/draw_scene.h"
 #include "content/drink_game2_scene.h"
 #include "content/popup_kit.h"
 #include "content/ui_kit.h"
@@ -14,6 +15,7 @@
 #include "screens/heads_up/mini_game2_popup.h"
 #include "screens/heads_up/mini_game3_popup.h"
 #include "screens/heads_up/mini_game4_popup.h"
+#include "screens/heads_up/mini_game5_popup.h"
 #include "screens/heads_up/tap_loop.h"
 
 namespace content {
@@ -69,6 +71,9 @@ void BuildHeadsUpScreens(engine::GameObject& popups) {
   // The drink trick's hand points at No: level 4's drink is a bad one.
   BuildDrinkGame2Answers(BuildWithHand<Tovima::UI::Popups::DrinkGame2Popup>(
       popups, "DrinkGame2Popup", drink_answer::kNoCentre));
+  auto& draw = MakePopup<Tovima::UI::Popups::MiniGame5Popup>(popups, "MiniGame5Popup");
+  AddBackButton(*draw.animatedGroup, draw);
+  BuildDrawGameBurst(draw);
   auto& toothpaste = MakePopup<Tovima::UI::Popups::MiniGame4Popup>(popups, "MiniGame4Popup");
   AddBackButton(*toothpaste.animatedGroup, toothpaste);
   auto& kiss = MakePopup<Tovima::UI::Popups::MiniGame3Popup>(popups, "MiniGame3Popup");

@@ -13,6 +13,7 @@
 #include "minigames/mini_game2/mini_game2.h"
 #include "minigames/mini_game3/mini_game3.h"
 #include "minigames/mini_game4/mini_game4.h"
+#include "minigames/mini_game5/mini_game5.h"
 
 #include <algorithm>
 #include <vector>
@@ -74,6 +75,9 @@ std::string Bot::Play(Goal goal, double seconds) {
         break;
       case MiniGameType::SneakyKiss:
         PlaySneakyKiss(goal);
+        break;
+      case MiniGameType::Draw:
+        PlayDraw(goal);
         break;
       default:
         return "the bot does not know how to play this kind of level yet";
@@ -183,6 +187,61 @@ void Bot::PlaySneakyKiss(Goal goal) {
   if (hold && !holding_) driver_.Down({0.5f, 0.45f});
   if (!hold && holding_) driver_.Up();
   holding_ = hold;
+}
+
+void Bot::PlayDraw(Goal goal) {
+  using Tovima::Minigame::MiniGame5;
+  // The fill at which a winning bot stops drawing: well before she stirs.
+  constexpr float kEnoughInk = 0.3f;
+  // The screen is searched for her face on a grid this fine.
+  constexpr int kColumns = 36;
+  constexpr int kRows = 64;
+  const MiniGame5* game = MiniGame5::i.TryGet();
+  if (!game || !game->DoneIntro() || game->IsWin() || game->IsLose()) {
+    if (holding_) driver_.Up();
+    holding_ = false;
+    if (!game || !game->DoneIntro()) face_points_.clear();
+    return;
+  }
+  if (goal == Goal::Win) {
+    // Enough ink: the finger comes off, and the button, shown since the first stroke, wins.
+    if (holding_ && game->Fill() >= kEnoughInk) {
+      driver_.Up();
+      holding_ = false;
+      return;
+    }
+    if (!holding_) {
+      for (const Control& control : driver_.UsableControls()) {
+        if (control.name == "Confirm") {
+          driver_.TapAt(control.screen);
+          return;
+        }
+      }
+    }
+  }
+  if (face_points_.empty()) {
+    // What a player sees: the screen points that show her face.
+    const engine::Camera* camera = CameraManager::Instance().cameraMiniGame4.TryGet();
+    if (!camera) return;
+    const engine::Vec2 size = driver_.ScreenSize();
+    auto& physics = engine::PhysicsWorld::Of(engine::World::Current());
+    for (int row = 0; row < kRows; ++row) {
+      for (int column = 0; column < kColumns; ++column) {
+        const engine::Vec2 fraction((column + 0.5f) / kColumns, (row + 0.5f) / kRows);
+        const auto hit = physics.Raycast(camera->ScreenPointToRay(fraction * size));
+        if (hit && hit->Object().CompareTag(MiniGame5::kFaceTag)) face_points_.push_back(fraction);
+      }
+    }
+    next_face_point_ = 0;
+    if (face_points_.empty()) return;
+  }
+  const engine::Vec2 at = face_points_[next_face_point_++ % face_points_.size()];
+  if (holding_) {
+    driver_.Move(at);
+  } else {
+    driver_.Down(at);
+    holding_ = true;
+  }
 }
 
 void Bot::Press(const Control& control) {

@@ -37,11 +37,17 @@ class Bot {
   // The hold of the sneaky kiss: for a win it kisses while the father reads and lets go when
   // the warning shows above him; for a loss it keeps kissing until he sees.
   void PlaySneakyKiss(Goal goal);
+  // Drawing on her face: for a win a little ink and then the confirm button; for a loss it
+  // draws on until she wakes.
+  void PlayDraw(Goal goal);
   // Presses a control and lets the game take it in.
   void Press(const Control& control);
 
   Driver& driver_;
-  bool holding_ = false;  // the sneaky kiss's finger is down
+  bool holding_ = false;  // the sneaky kiss's or the marker's finger is down
+  // Where her face shows on the screen, as fractions of it, found once a level.
+  std::vector<engine::Vec2> face_points_;
+  size_t next_face_point_ = 0;
 };
 
 }  // namespace playtest

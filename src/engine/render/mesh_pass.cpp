@@ -5,6 +5,7 @@
 #include "engine/assets/image_decoder.h"
 #include "engine/core/log.h"
 #include "engine/render/frame_stats.h"
+#include "engine/render/memory_texture.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/scene_view.h"
 #include "engine/render/shaders.h"
@@ -226,7 +227,9 @@ void MeshPass::DrawOne(const Gathered& item, bool translucent, FrameStats& stats
   glUniformMatrix3fv(program.normal_matrix, 1, GL_FALSE, glm::value_ptr(normal_matrix));
   const Vec4 tint = LinearTint(renderer.tint);
   glUniform4fv(program.tint, 1, glm::value_ptr(tint));
-  glBindTexture(GL_TEXTURE_2D, gpu.texture ? gpu.texture : white_.Get());
+  const GLuint texture =
+      MemoryTexture::IsMemoryName(mesh.texture) ? MemoryTextureFor(mesh.texture) : gpu.texture;
+  glBindTexture(GL_TEXTURE_2D, texture ? texture : white_.Get());
 
   // Fronts wind clockwise on screen in a left-handed space; a mirroring transform turns that
   // over.
@@ -336,6 +339,8 @@ bool MeshPass::Refresh(GpuMesh& gpu, const Mesh& mesh) {
 }
 
 GLuint MeshPass::TextureFor(const std::string& path) {
+  // Made in memory: bound as it is drawn, never read from a file.
+  if (MemoryTexture::IsMemoryName(path)) return 0;
   const auto found = textures_.find(path);
   if (found != textures_.end()) return found->second.Get();
   gl::Texture& texture = textures_[path];
@@ -355,6 +360,19 @@ GLuint MeshPass::TextureFor(const std::string& path) {
   return texture.Get();
 }
 
+GLuint MeshPass::MemoryTextureFor(const std::string& name) {
+  const MemoryTexture* source = MemoryTexture::Find(name);
+  if (!source || source->Pixels().Empty()) return 0;
+  SentMemoryTexture& sent = memory_textures_[name];
+  if (!sent.texture.Get() || sent.revision != source->Revision()) {
+    const PixelImage& image = source->Pixels();
+    sent.texture = gl::MakeTexture(image.width, image.height, image.rgba.data(),
+                                   gl::TextureSpace::Srgb, /*repeat=*/true);
+    sent.revision = source->Revision();
+  }
+  return sent.texture.Get();
+}
+
 void MeshPass::UploadAll() {
   for (const MeshRenderer* renderer : MeshRenderer::AllEnabled()) {
     if (renderer->mesh) Upload(renderer->mesh);
@@ -363,6 +381,8 @@ void MeshPass::UploadAll() {
 
 void MeshPass::ForgetGone() {
   std::erase_if(meshes_, [](const auto& entry) { return entry.second.source.expired(); });
+  std::erase_if(memory_textures_,
+                [](const auto& entry) { return !MemoryTexture::Find(entry.first); });
 }
 
 }  // namespace engine

@@ -81,6 +81,8 @@ class MeshPass {
   // Sends a changed mesh's positions and normals again; false when its size changed.
   bool Refresh(GpuMesh& gpu, const Mesh& mesh);
   GLuint TextureFor(const std::string& path);
+  // A texture made in memory, sent again when its pixels changed; 0 once it is gone.
+  GLuint MemoryTextureFor(const std::string& name);
   // Makes the scene program current with the view's and the light's uniforms.
   void Begin(const SceneView& view, const Lighting& lighting);
   // Whether the renderer's joints bend this mesh on the GPU.
@@ -108,6 +110,11 @@ class MeshPass {
   gl::Texture white_;
   std::unordered_map<const Mesh*, GpuMesh> meshes_;
   std::unordered_map<std::string, gl::Texture> textures_;
+  struct SentMemoryTexture {
+    gl::Texture texture;
+    std::uint64_t revision = 0;
+  };
+  std::unordered_map<std::string, SentMemoryTexture> memory_textures_;
   // What the last Gather found.
   std::vector<Gathered> opaque_;
   std::vector<Gathered> translucent_;
