@@ -3,7 +3,7 @@
 // cases hand her takes to the game directly and watch what the game makes of them.
 #include "content/game_runtime.h"
 #include "content/prop_pool.h"
-#include "engine/audio/played_sounds.h"
+#include "ears.h"
 #include "engine/scene/world.h"
 #include "foundation/popups/base_popup_controller.h"
 #include "minigames/kit/emoji_bar.h"
@@ -36,10 +36,7 @@ class CardGameTest : public ::testing::Test {
   void SetUp() override {
     driver_.Launch();
     driver_.RunSeconds(kHomeAndLevelOneUp);  // a new install is in level 1 by now
-    listener_ = engine::audio::AddPlayListener(
-        [this](const engine::audio::PlayedSound& sound) { sounds_.push_back(sound.clip); });
   }
-  void TearDown() override { engine::audio::RemovePlayListener(listener_); }
 
   MiniGame1& Game() { return *MiniGame1::i; }
 
@@ -56,7 +53,7 @@ class CardGameTest : public ::testing::Test {
     });
     Game().BeforeActivate(*level.GetComponent<LevelConfig>());
     driver_.RunFrames(1);
-    sounds_.clear();
+    ears_.Clear();
   }
 
   // The girl takes the first fruit of each pair, turn by turn.
@@ -69,13 +66,10 @@ class CardGameTest : public ::testing::Test {
     }
   }
 
-  bool Played(const std::string& clip) const {
-    return std::find(sounds_.begin(), sounds_.end(), clip) != sounds_.end();
-  }
+  bool Played(const std::string& clip) const { return ears_.Heard(clip); }
 
   Driver driver_{Options{}, false};
-  std::vector<std::string> sounds_;
-  int listener_ = -1;
+  Ears ears_;
 };
 
 TEST_F(CardGameTest, ARandomDealHoldsFourOfEachAndTwoOfEachAmongTheFirstFour) {

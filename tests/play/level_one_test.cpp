@@ -1,7 +1,7 @@
 // A new install's first level, played by pointer alone as a player would: the game leads from
 // the loading screen into level 1, three turns of two cards, the drink and both reactions, and
 // the win screen; then the pay and the save are what the next launch finds.
-#include "engine/audio/played_sounds.h"
+#include "ears.h"
 #include "engine/storage/pref_store.h"
 #include "minigames/mini_game1/mini_game1.h"
 #include "playtest/bot.h"
@@ -23,43 +23,6 @@ constexpr double kLongestLevel = 90;
 // Sounds land on frames, and a step that a finished move starts begins on the next update, so
 // a chain of steps may run a few frames behind its plan.
 constexpr double kSlack = 4.0 / 60;
-
-struct Heard {
-  double time;
-  std::string clip;
-};
-
-class Ears {
- public:
-  Ears() {
-    id_ = engine::audio::AddPlayListener([this](const engine::audio::PlayedSound& sound) {
-      heard_.push_back({sound.time, sound.clip});
-    });
-  }
-  ~Ears() { engine::audio::RemovePlayListener(id_); }
-
-  // The times a clip was heard, in order.
-  std::vector<double> Times(const std::string& clip) const {
-    std::vector<double> times;
-    for (const Heard& each : heard_) {
-      if (each.clip == clip) times.push_back(each.time);
-    }
-    return times;
-  }
-  // The first time any of the clips was heard after `from`.
-  double FirstAfter(double from, const std::vector<std::string>& clips) const {
-    for (const Heard& each : heard_) {
-      if (each.time > from && std::find(clips.begin(), clips.end(), each.clip) != clips.end()) {
-        return each.time;
-      }
-    }
-    return -1;
-  }
-
- private:
-  std::vector<Heard> heard_;
-  int id_ = -1;
-};
 
 std::filesystem::path NewFolder() {
   const auto folder = std::filesystem::temp_directory_path() /
@@ -83,8 +46,8 @@ TEST(LevelOne, ANewPlayerPlaysItByPointerToTheWinScreenAndTheWinIsKept) {
 
     // Each turn: two picks, the boy asks 1.2 s after the second, she answers 2.6 s later,
     // and he reacts to her take 2.3 s after that.
-    const std::vector<double> pops = ears.Times("Pop");
-    const std::vector<double> asks = ears.Times("LeftOrRightBoy");
+    const std::vector<double> pops = ears.Times({"Pop"});
+    const std::vector<double> asks = ears.Times({"LeftOrRightBoy"});
     ASSERT_EQ(pops.size(), 6u);
     ASSERT_EQ(asks.size(), 3u);
     for (size_t turn = 0; turn < 3; ++turn) {
@@ -98,13 +61,13 @@ TEST(LevelOne, ANewPlayerPlaysItByPointerToTheWinScreenAndTheWinIsKept) {
     }
     // The ending, from the blender's sound: the pour 2.5 s later, the drink 5 s after that,
     // his reaction a second later and the win 5 s after the drink.
-    const double blend = ears.Times("Blending").at(0);
-    EXPECT_NEAR(ears.Times("Pouring").at(0) - blend, 2.5, kSlack);
-    const double drink = ears.Times("Drink").at(0);
+    const double blend = ears.Times({"Blending"}).at(0);
+    EXPECT_NEAR(ears.Times({"Pouring"}).at(0) - blend, 2.5, kSlack);
+    const double drink = ears.Times({"Drink"}).at(0);
     EXPECT_NEAR(drink - blend, 7.5, kSlack);
     const double end_voice = ears.FirstAfter(drink, {"HahaBoy", "YeahBoy", "OhNoBoy", "CryBoy"});
     EXPECT_NEAR(end_voice - drink, 1.0, kSlack);
-    EXPECT_NEAR(ears.Times("Win").at(0) - drink, 5.0, kSlack);
+    EXPECT_NEAR(ears.Times({"Win"}).at(0) - drink, 5.0, kSlack);
 
     // The pay: the level's coins, the next level, a tenth of the chest.
     engine::PrefStore& saved = engine::PrefStore::Current();

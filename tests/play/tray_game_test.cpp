@@ -3,8 +3,8 @@
 // choice is carried out counts for nothing.
 #include "content/game_runtime.h"
 #include "content/prop_pool.h"
+#include "ears.h"
 #include "engine/animation/animator.h"
-#include "engine/audio/played_sounds.h"
 #include "engine/scene/world.h"
 #include "minigames/kit/charactor_anim.h"
 #include "minigames/kit/fruit.h"
@@ -37,12 +37,7 @@ class TrayGameTest : public ::testing::Test {
     driver_.Set("IS_START_LV1", "1");
     driver_.Launch();
     driver_.RunSeconds(2);
-    listener_ = engine::audio::AddPlayListener([this](const engine::audio::PlayedSound& sound) {
-      sounds_.push_back(sound.clip);
-      times_.push_back(sound.time);
-    });
   }
-  void TearDown() override { engine::audio::RemovePlayListener(listener_); }
 
   MiniGame2& Game() { return *MiniGame2::i; }
 
@@ -56,19 +51,7 @@ class TrayGameTest : public ::testing::Test {
           }
         });
     Game().BeforeActivate(*level.GetComponent<LevelConfig>());
-    sounds_.clear();
-    times_.clear();
-  }
-
-  // The times a clip was heard, in order.
-  std::vector<double> TimesOf(const std::vector<std::string>& clips) const {
-    std::vector<double> times;
-    for (size_t k = 0; k < sounds_.size(); ++k) {
-      if (std::find(clips.begin(), clips.end(), sounds_[k]) != clips.end()) {
-        times.push_back(times_[k]);
-      }
-    }
-    return times;
+    ears_.Clear();
   }
 
   bool WaitForChoice() {
@@ -95,14 +78,8 @@ class TrayGameTest : public ::testing::Test {
     ADD_FAILURE() << "no usable " << button;
   }
 
-  long Heard(const std::string& clip) const {
-    return std::count(sounds_.begin(), sounds_.end(), clip);
-  }
-
   Driver driver_{Options{}, false};
-  std::vector<std::string> sounds_;
-  std::vector<double> times_;
-  int listener_ = -1;
+  Ears ears_;
 };
 
 TEST_F(TrayGameTest, SheAlwaysGlancesAtTheGoodFruit) {
@@ -166,9 +143,9 @@ TEST_F(TrayGameTest, ThePressesScoreAndAScoreOfNothingLoses) {
     EXPECT_EQ(Game().Result(), each.result);
     EXPECT_TRUE(driver_.OnTop(each.screen));
     // Each press: the trays open with a pop, his answer 0.86 s later, hers 2.66 s after it.
-    const std::vector<double> pops = TimesOf({"Pop"});
-    const std::vector<double> his = TimesOf({"RightBoy", "LeftBoy"});
-    const std::vector<double> hers = TimesOf({"AwGirl", "HihiGirl"});
+    const std::vector<double> pops = ears_.Times({"Pop"});
+    const std::vector<double> his = ears_.Times({"RightBoy", "LeftBoy"});
+    const std::vector<double> hers = ears_.Times({"AwGirl", "HihiGirl"});
     ASSERT_EQ(pops.size(), 3u);
     ASSERT_EQ(his.size(), 3u);
     ASSERT_EQ(hers.size(), 3u);
@@ -186,9 +163,9 @@ TEST_F(TrayGameTest, ASecondPressWhileTheChoiceIsCarriedOutCountsForNothing) {
   Press("ChooseLeft");
   Press("ChooseRight");  // at once, within the choice
   driver_.RunSeconds(3);
-  EXPECT_EQ(Heard("RightBoy") + Heard("LeftBoy"), 1);
-  EXPECT_EQ(Heard("RightBoy"), 1);  // the left button's take
-  ASSERT_TRUE(WaitForChoice());     // the next turn takes a press again
+  EXPECT_EQ(ears_.Count({"RightBoy", "LeftBoy"}), 1);
+  EXPECT_EQ(ears_.Count({"RightBoy"}), 1);  // the left button's take
+  ASSERT_TRUE(WaitForChoice());             // the next turn takes a press again
 }
 
 TEST_F(TrayGameTest, LeavingMidTurnLeavesNothingBehindAndTheNextPlayStartsClean) {
@@ -196,11 +173,11 @@ TEST_F(TrayGameTest, LeavingMidTurnLeavesNothingBehindAndTheNextPlayStartsClean)
   ASSERT_TRUE(WaitForChoice());  // she is glancing now
   Press("Back");
   driver_.RunSeconds(1);
-  sounds_.clear();
+  ears_.Clear();
   Game().StandAnimController->animator->SetBool("isLookLeft", false);
   driver_.RunSeconds(kEndingSeconds);
   EXPECT_TRUE(driver_.OnTop("MainPopup"));
-  EXPECT_TRUE(sounds_.empty());
+  EXPECT_TRUE(ears_.Empty());
   EXPECT_FALSE(Game().Activated());
   EXPECT_FALSE(Game().StandAnimController->animator->GetBool("isLookLeft"));
 
