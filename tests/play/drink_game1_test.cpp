@@ -5,8 +5,8 @@
 #include "minigames/drink_game1/drink_game1.h"
 #include "content/game_runtime.h"
 #include "content/prop_pool.h"
+#include "ears.h"
 #include "engine/animation/animator.h"
-#include "engine/audio/played_sounds.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_manager.h"
 #include "foundation/popups/base_popup_controller.h"
@@ -47,11 +47,7 @@ class DrinkGame1Test : public ::testing::Test {
     driver_.Set("IS_START_LV1", "1");
     driver_.Launch();
     driver_.RunSeconds(2);
-    listener_ = engine::audio::AddPlayListener([this](const engine::audio::PlayedSound& sound) {
-      sounds_.emplace_back(driver_.Time(), sound.clip);
-    });
   }
-  void TearDown() override { engine::audio::RemovePlayListener(listener_); }
 
   DrinkGame1& Game() { return *DrinkGame1::i; }
   const engine::Animator& Girl() { return *Game().WomenAnimationController->animator; }
@@ -115,10 +111,7 @@ class DrinkGame1Test : public ::testing::Test {
 
   // The first time a clip was heard since `from`, or a negative time.
   double HeardAt(const std::string& clip, double from) const {
-    for (const auto& [time, heard] : sounds_) {
-      if (heard == clip && time >= from) return time;
-    }
-    return -1;
+    return ears_.FirstFrom(from, {clip});
   }
 
   // Runs for a while, noting every state the girl passes through.
@@ -134,8 +127,7 @@ class DrinkGame1Test : public ::testing::Test {
   }
 
   Driver driver_{Options{}, false};
-  std::vector<std::pair<double, std::string>> sounds_;
-  int listener_ = -1;
+  Ears ears_;
 };
 
 // Whether `wanted` appears in `seen` in order, other states between allowed.
@@ -224,7 +216,7 @@ TEST_F(DrinkGame1Test, EveryAnswerToEveryDrinkPlaysItsTimelineAndEndsInAWin) {
     Fruit& offered = *drinks[each.offerRight ? 0 : 1];
     Fruit& other = *drinks[each.offerRight ? 1 : 0];
     const float otherY = other.GetTransform().Position().y;
-    sounds_.clear();
+    ears_.Clear();
     Offer(offered);
     EXPECT_EQ(Game().Offered(), &offered);
     const std::vector<std::string> acting = Acting(kEndingSeconds);
@@ -332,11 +324,11 @@ TEST_F(DrinkGame1Test, LeavingAtAnyMomentLeavesNothingBehindAndTheNextPlayStarts
     if (offered) Offer(*Game().Fruits()[1]);
     driver_.RunSeconds(after);
     popups.GetPopup<Tovima::UI::Popups::DrinkGame1Popup>().OnBack();
-    sounds_.clear();
+    ears_.Clear();
     driver_.RunSeconds(kEndingSeconds);
     EXPECT_TRUE(driver_.OnTop("MainPopup"));
     EXPECT_FALSE(Game().Activated());
-    EXPECT_TRUE(sounds_.empty()) << sounds_.front().second;
+    EXPECT_TRUE(ears_.Empty()) << ears_.First();
     EXPECT_EQ(driver_.Runtime().World().Tweens().Count(), 0);
     EXPECT_EQ(Tovima::Assets::GameAssets::i->Owner().Children().size(), 0u) << "no drink left";
     for (const auto& face : Game().emoji->LstEmoji) EXPECT_FALSE(face && face->ActiveSelf());

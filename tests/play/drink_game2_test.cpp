@@ -5,8 +5,8 @@
 #include "minigames/drink_game2/drink_game2.h"
 #include "content/game_runtime.h"
 #include "content/prop_pool.h"
+#include "ears.h"
 #include "engine/animation/animator.h"
-#include "engine/audio/played_sounds.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_manager.h"
 #include "minigames/kit/charactor_anim.h"
@@ -37,22 +37,13 @@ constexpr double kPanelSlideSeconds = 1;
 // land on the frame after its time).
 constexpr double kOnTime = 3.0 / 60;
 
-struct Heard {
-  double time;
-  std::string clip;
-};
-
 class DrinkGame2Test : public ::testing::Test {
  protected:
   void SetUp() override {
     driver_.Set("IS_START_LV1", "1");
     driver_.Launch();
     driver_.RunSeconds(2);
-    listener_ = engine::audio::AddPlayListener([this](const engine::audio::PlayedSound& sound) {
-      sounds_.push_back({driver_.Time(), sound.clip});
-    });
   }
-  void TearDown() override { engine::audio::RemovePlayListener(listener_); }
 
   DrinkGame2& Game() { return *DrinkGame2::i; }
 
@@ -66,7 +57,7 @@ class DrinkGame2Test : public ::testing::Test {
           if (!drink.empty()) config.AllItem.push_back(content::PropTemplate(drink, "test", "p"));
         });
     Game().BeforeActivate(*level.GetComponent<LevelConfig>());
-    sounds_.clear();
+    ears_.Clear();
   }
 
   bool WaitForQuestion() {
@@ -97,15 +88,9 @@ class DrinkGame2Test : public ::testing::Test {
 
   // When the clip was heard after `since`, or a negative time.
   double HeardAt(const std::string& clip, double since) const {
-    for (const Heard& sound : sounds_) {
-      if (sound.clip == clip && sound.time >= since - kOnTime) return sound.time;
-    }
-    return -1;
+    return ears_.FirstFrom(since - kOnTime, {clip});
   }
-  long Count(const std::string& clip) const {
-    return std::count_if(sounds_.begin(), sounds_.end(),
-                         [&](const Heard& sound) { return sound.clip == clip; });
-  }
+  long Count(const std::string& clip) const { return ears_.Count({clip}); }
 
   bool Shown(const engine::Handle<engine::GameObject>& object) const {
     return object && object->ActiveInHierarchy();
@@ -113,8 +98,7 @@ class DrinkGame2Test : public ::testing::Test {
   float BoardHeight() { return Game().plane->GetTransform().Position().y; }
 
   Driver driver_{Options{}, false};
-  std::vector<Heard> sounds_;
-  int listener_ = -1;
+  Ears ears_;
 };
 
 TEST_F(DrinkGame2Test, HerTellIsHonestAndTheDrinkStaysHiddenUntilTheScreenSinks) {
@@ -274,9 +258,9 @@ TEST_F(DrinkGame2Test, BackAtAnyMomentLeavesNothingBehindAndTheNextLevelStartsCl
     EXPECT_EQ(driver_.Runtime().World().Tweens().KillTarget(
                   static_cast<const engine::Tracked*>(&Game().Owner())),
               0);
-    sounds_.clear();
+    ears_.Clear();
     driver_.RunSeconds(kEndingSeconds);
-    EXPECT_TRUE(sounds_.empty()) << sounds_.front().clip << " after Back";
+    EXPECT_TRUE(ears_.Empty()) << ears_.First() << " after Back";
     EXPECT_TRUE(driver_.OnTop("MainPopup")) << "no screen comes later";
   }
   // The next level starts from its beginning.

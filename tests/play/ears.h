@@ -36,13 +36,15 @@ class Ears {
     }
     return times;
   }
-  // The first time any of the clips was heard after `from`; -1 when none was.
-  double FirstAfter(double from, const std::vector<std::string>& clips) const {
+  // The first time any of the clips was heard at or after `from`; -1 when none was.
+  double FirstFrom(double from, const std::vector<std::string>& clips) const {
     for (const Heard_& each : heard_) {
-      if (each.time > from && Among(each.clip, clips)) return each.time;
+      if (each.time >= from && Among(each.clip, clips)) return each.time;
     }
     return -1;
   }
+  // The first clip heard, for a message when none should have been.
+  std::string First() const { return heard_.empty() ? "" : heard_.front().clip; }
 
  private:
   struct Heard_ {

@@ -53,9 +53,9 @@ TEST(LevelOne, ANewPlayerPlaysItByPointerToTheWinScreenAndTheWinIsKept) {
     for (size_t turn = 0; turn < 3; ++turn) {
       SCOPED_TRACE(turn);
       EXPECT_NEAR(asks[turn] - pops[2 * turn + 1], 1.2, kSlack);
-      const double answer = ears.FirstAfter(asks[turn], {"LeftGirl", "RightGirl"});
+      const double answer = ears.FirstFrom(asks[turn], {"LeftGirl", "RightGirl"});
       EXPECT_NEAR(answer - asks[turn], 2.6, kSlack);
-      const double reaction = ears.FirstAfter(answer, {"AwBoy", "HihiBoy"});
+      const double reaction = ears.FirstFrom(answer, {"AwBoy", "HihiBoy"});
       EXPECT_GT(reaction - answer, 2.2);
       EXPECT_LT(reaction - answer, 2.6);
     }
@@ -65,7 +65,7 @@ TEST(LevelOne, ANewPlayerPlaysItByPointerToTheWinScreenAndTheWinIsKept) {
     EXPECT_NEAR(ears.Times({"Pouring"}).at(0) - blend, 2.5, kSlack);
     const double drink = ears.Times({"Drink"}).at(0);
     EXPECT_NEAR(drink - blend, 7.5, kSlack);
-    const double end_voice = ears.FirstAfter(drink, {"HahaBoy", "YeahBoy", "OhNoBoy", "CryBoy"});
+    const double end_voice = ears.FirstFrom(drink, {"HahaBoy", "YeahBoy", "OhNoBoy", "CryBoy"});
     EXPECT_NEAR(end_voice - drink, 1.0, kSlack);
     EXPECT_NEAR(ears.Times({"Win"}).at(0) - drink, 5.0, kSlack);
 

@@ -3,7 +3,7 @@
 // any moment (the intro included) leaves nothing behind, and the next level starts with every
 // timer and flag cleared and the cone turned away.
 #include "content/game_runtime.h"
-#include "engine/audio/played_sounds.h"
+#include "ears.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/canvas_group.h"
@@ -42,10 +42,7 @@ class SneakyKissTest : public ::testing::Test {
     driver_.Set("IS_START_LV1", "1");
     driver_.Launch();
     driver_.RunSeconds(2);
-    listener_ = engine::audio::AddPlayListener(
-        [this](const engine::audio::PlayedSound& sound) { sounds_.push_back(sound.clip); });
   }
-  void TearDown() override { engine::audio::RemovePlayListener(listener_); }
 
   MiniGame3& Game() { return *MiniGame3::i; }
 
@@ -62,7 +59,7 @@ class SneakyKissTest : public ::testing::Test {
           config.DadIsLookingMaxTime = t.lookMax;
         });
     Game().BeforeActivate(*level.GetComponent<LevelConfig>());
-    sounds_.clear();
+    ears_.Clear();
   }
 
   void Back() {
@@ -81,8 +78,7 @@ class SneakyKissTest : public ::testing::Test {
   float ConeAngle() { return Game().fieldOfView->GetTransform().EulerAngles().z; }
 
   Driver driver_{Options{}, false};
-  std::vector<std::string> sounds_;
-  int listener_ = -1;
+  Ears ears_;
 };
 
 struct Play {
@@ -150,9 +146,9 @@ TEST_F(SneakyKissTest, BackAtAnyMomentLeavesNothingBehindAndTheNextLevelStartsCl
     }
     EXPECT_TRUE(Shown(Game().lightHome.TryGet()));
     EXPECT_EQ(Game().plane->alpha, 0) << "no fade is left over the home";
-    sounds_.clear();
+    ears_.Clear();
     driver_.RunSeconds(kResult + 1);
-    EXPECT_TRUE(sounds_.empty()) << sounds_.front() << " after Back";
+    EXPECT_TRUE(ears_.Empty()) << ears_.First() << " after Back";
     EXPECT_TRUE(driver_.OnTop("MainPopup")) << "no screen comes later";
 
     // The next level: nothing of this one carries over.

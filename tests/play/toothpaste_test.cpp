@@ -5,7 +5,7 @@
 #include "content/game_runtime.h"
 #include "content/prop_pool.h"
 #include "content/toothpaste_scene.h"
-#include "engine/audio/played_sounds.h"
+#include "ears.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_manager.h"
@@ -39,22 +39,13 @@ constexpr double kToWin = MiniGame4::kTakeAt + MiniGame4::kWinAfter;
 // A sound counts as on time within three frames of its moment.
 constexpr double kOnTime = 3.0 / 60;
 
-struct Heard {
-  double time;
-  std::string clip;
-};
-
 class ToothpasteTest : public ::testing::Test {
  protected:
   void SetUp() override {
     driver_.Set("IS_START_LV1", "1");
     driver_.Launch();
     driver_.RunSeconds(2);
-    listener_ = engine::audio::AddPlayListener([this](const engine::audio::PlayedSound& sound) {
-      sounds_.push_back({driver_.Time(), sound.clip});
-    });
   }
-  void TearDown() override { engine::audio::RemovePlayListener(listener_); }
 
   MiniGame4& Game() { return *MiniGame4::i; }
 
@@ -71,7 +62,7 @@ class ToothpasteTest : public ::testing::Test {
           }
         });
     Game().BeforeActivate(*level.GetComponent<LevelConfig>());
-    sounds_.clear();
+    ears_.Clear();
   }
 
   // Holds the arrow still at a fraction of its bar, once it runs.
@@ -94,15 +85,9 @@ class ToothpasteTest : public ::testing::Test {
   }
 
   double HeardAt(const std::string& clip, double since) const {
-    for (const Heard& sound : sounds_) {
-      if (sound.clip == clip && sound.time >= since - kOnTime) return sound.time;
-    }
-    return -1;
+    return ears_.FirstFrom(since - kOnTime, {clip});
   }
-  long Count(const std::string& clip) const {
-    return std::count_if(sounds_.begin(), sounds_.end(),
-                         [&](const Heard& sound) { return sound.clip == clip; });
-  }
+  long Count(const std::string& clip) const { return ears_.Count({clip}); }
 
   static bool Shown(const engine::Handle<engine::GameObject>& object) {
     return object && object->ActiveInHierarchy();
@@ -115,8 +100,7 @@ class ToothpasteTest : public ::testing::Test {
   }
 
   Driver driver_{Options{}, false};
-  std::vector<Heard> sounds_;
-  int listener_ = -1;
+  Ears ears_;
 };
 
 TEST_F(ToothpasteTest, EachDistanceOfAStretchLandsInItsSlotTheStrongestInTheFarthest) {
@@ -309,9 +293,9 @@ TEST_F(ToothpasteTest, BackAtAnyMomentLeavesNothingBehindAndTheNextLevelStartsCl
     EXPECT_EQ(driver_.Runtime().World().Tweens().KillTarget(
                   static_cast<const engine::Tracked*>(&Game().Owner())),
               0);
-    sounds_.clear();
+    ears_.Clear();
     driver_.RunSeconds(kToWin);
-    EXPECT_TRUE(sounds_.empty()) << sounds_.front().clip << " after Back";
+    EXPECT_TRUE(ears_.Empty()) << ears_.First() << " after Back";
     EXPECT_TRUE(driver_.OnTop("MainPopup")) << "no screen comes later";
   }
   // The next level starts from its beginning, and plays to its end.
