@@ -16,7 +16,7 @@ from kit import blender  # noqa: E402
 from sets.light import bake_light  # noqa: E402
 from sets.stage import to_world  # noqa: E402
 
-SETS = ("kitchen", "living_room")
+SETS = ("kitchen", "living_room", "home_living_room", "home_bedroom", "home_kitchen")
 # How far occlusion looks for cover, in stage units: a hand's width, so corners and the feet of
 # furniture darken and open walls stay bright.
 OCCLUSION_DISTANCE = 0.7

@@ -5,6 +5,7 @@
 #include "content/drink_game1_scene.h"
 #include "content/drink_game2_scene.h"
 #include "content/heads_up_screens.h"
+#include "content/home_overlays.h"
 #include "content/home_room.h"
 #include "content/home_screen.h"
 #include "content/kitchen.h"
@@ -81,6 +82,7 @@ MainPopup& BuildInterfaceSide(engine::GameObject& root) {
   engine::GameObject& popups = RootCanvas(ui.CreateChild("Popups"), kPopupBaseOrder);
   popups.AddComponent<Tovima::UI::Popups::PopupController>();
   MainPopup& home = BuildHomeScreen(popups);
+  BuildHomeOverlays(popups);
   BuildWinLoseScreens(popups);
   BuildHeadsUpScreens(popups);
   return home;
@@ -92,7 +94,7 @@ std::vector<std::string> GameSceneFiles() {
   std::vector<std::string> files = {std::string(SkinConfig::kDataFile)};
   // Everything a level may show is read before the first one starts, so none waits for the disk.
   for (const auto& list :
-       {HomeScreenFiles(), HomeRoomFiles(), KitchenFiles(), PropPoolFiles(), CardGameFiles(),
+       {HomeScreenFiles(), HomeOverlayFiles(), HomeRoomFiles(), KitchenFiles(), PropPoolFiles(), CardGameFiles(),
         DrinkGame1Files(), DrinkGame2Files(), ToothpasteSceneFiles(), LevelFiles(),
         SpriteCatalogue::Files(), SkinConfig::Load().Files()}) {
     files.insert(files.end(), list.begin(), list.end());

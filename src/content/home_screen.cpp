@@ -1,5 +1,6 @@
 #include "content/home_screen.h"
 
+#include "content/coin_counter.h"
 #include "content/popup_kit.h"
 #include "content/ui_kit.h"
 #include "engine/ui/button.h"
@@ -8,12 +9,11 @@
 #include "engine/ui/text_field.h"
 #include "screens/level_label.h"
 #include "screens/main_popup.h"
-#include "screens/open_shop_popup_btn.h"
 #include "screens/setting_manager.h"
-#include "screens/ui_gold.h"
 #include "state/debug_panel.h"
 #include "state/level_manager.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -37,13 +37,6 @@ constexpr engine::Vec2 kTopLeft{0, 1};
 constexpr engine::Vec2 kTopRight{1, 1};
 constexpr engine::Vec2 kBottom{0.5f, 0};
 constexpr engine::Vec2 kCentre{0.5f, 0.5f};
-
-// The coin counter: the coin overlaps the pill's left end, the plus sits in its right end.
-const Placement kCoinPill{kTopLeft, {225, -100}, {330, 100}};
-const Placement kCoinIcon{kTopLeft, {90, -100}, {124, 124}};
-const Placement kCoinAmount{kTopLeft, {232, -100}, {190, 80}};
-const Placement kCoinPlus{kTopLeft, {348, -100}, {72, 72}};
-constexpr float kCoinFont = 58;
 
 const Placement kSettings{kTopRight, {-100, -110}, {150, 150}};
 
@@ -106,26 +99,16 @@ engine::GameObject& Badge(engine::GameObject& tile, std::string name, std::strin
   return badge;
 }
 
-engine::GameObject& MakeTile(engine::GameObject& group, const Tile& tile) {
+engine::GameObject& MakeTile(engine::GameObject& group, const Tile& tile,
+                             std::function<void()> open) {
   engine::Image& face = Picture(group, std::string(tile.name), tile.face, TilePlace(tile));
   engine::GameObject& button = face.Owner();
-  button.AddComponent<engine::Button>();
+  button.AddComponent<engine::Button>().AddListener(std::move(open));
   Picture(button, "Icon", tile.icon, {kCentre, {0, kTileIconLift}, {kTileIcon, kTileIcon}});
   Label(button, "Name", std::string(tile.label), kTileNameFont,
         {kCentre, {0, -kTileNameDrop}, {kTileSize + 60, 70}})
       .outline_width = 9;
   return button;
-}
-
-void BuildCoinCounter(engine::GameObject& group) {
-  engine::GameObject& counter = Cover(group, "Coins");
-  Sliced(counter, "Pill", "ui/pill_cream.svg", kCoinPill);
-  Picture(counter, "Coin", "ui/icon_coin.svg", kCoinIcon);
-  InkLabel(counter, "Amount", "", kCoinFont, kCoinAmount);
-  counter.AddComponent<UIGold>();
-  engine::GameObject& plus = Picture(counter, "AddCoins", "ui/badge_plus.svg", kCoinPlus).Owner();
-  plus.AddComponent<engine::Button>();
-  plus.AddComponent<Tovima::UI::OpenShopPopupBtn>();
 }
 
 void BuildTiles(engine::GameObject& group, MainPopup& home) {
@@ -136,10 +119,12 @@ void BuildTiles(engine::GameObject& group, MainPopup& home) {
   const Tile shop{"Shop", "Shop", "ui/button_square_blue.svg", "ui/icon_shop.svg", kTopRight, 0};
   const Tile decorate{"Decorate",         "Decorate", "ui/button_square_teal.svg",
                       "ui/icon_sofa.svg", kTopRight,  1};
-  home.notiDaily = Badge(MakeTile(group, daily), "NotiDaily", "1");
-  home.notiCostumes = Badge(MakeTile(group, skins), "NotiCostumes", "!");
-  MakeTile(group, shop);
-  MakeTile(group, decorate);
+  home.notiDaily =
+      Badge(MakeTile(group, daily, [&home] { home.OpenDailyRewardPopup(); }), "NotiDaily", "1");
+  home.notiCostumes =
+      Badge(MakeTile(group, skins, [&home] { home.OpenSkinPopup(); }), "NotiCostumes", "!");
+  MakeTile(group, shop, [&home] { home.OpenIAPPopup(); });
+  MakeTile(group, decorate, [&home] { home.OpenRoomDecor(); });
 }
 
 void BuildPlay(engine::GameObject& group) {

@@ -3,8 +3,13 @@
 #include "engine/core/log.h"
 #include "engine/ui/canvas_group.h"
 #include "foundation/core/time_utils.h"
+#include "foundation/popups/base_popup_controller.h"
 #include "foundation/startup/root_view.h"
+#include "screens/daily/daily_popup.h"
+#include "screens/rooms/room_popup.h"
 #include "screens/setting_manager.h"
+#include "screens/shop/shop_popup.h"
+#include "screens/skins/skin_popup.h"
 #include "state/ads_manager.h"
 #include "state/game_base.h"
 #include "state/level_manager.h"
@@ -89,6 +94,20 @@ bool MainPopup::IsVisible() const { return GetCanvasGroup().alpha > kVisibleAlph
 void MainPopup::DeActiveMainView() { SetMainView(false); }
 
 void MainPopup::ActiveMainView() { SetMainView(true); }
+
+void MainPopup::OpenDailyRewardPopup() {
+  Controller().Show<Tovima::UI::Popups::DailyPopup>(false);
+  AdsManager::HideBanner();
+}
+
+void MainPopup::OpenIAPPopup() { Controller().Show<Tovima::UI::Popups::ShopPopup>(false); }
+
+void MainPopup::OpenSkinPopup() {
+  Controller().Show<Tovima::UI::Popups::SkinPopup>(false);
+  AdsManager::HideBanner();
+}
+
+void MainPopup::OpenRoomDecor() { Controller().Show<Tovima::UI::Popups::RoomPopup>(false); }
 
 void MainPopup::OnOpenDebug() { SetShown(DebugPanel, true); }
 

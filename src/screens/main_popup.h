@@ -49,8 +49,11 @@ class MainPopup : public engine::Behaviour<MainPopup, Tovima::UI::Popups::BasePo
   // The developer's panel, in debug builds.
   void OnOpenDebug();
   void CloseDebug();
-  // The daily, shop, skin and room buttons open their screens here once those screens exist:
-  // OpenDailyRewardPopup, OpenIAPPopup, OpenSkinPopup and OpenRoomDecor.
+  // The entry buttons: each overlay opens on top of the home, which stays on the stack below.
+  void OpenDailyRewardPopup();
+  void OpenIAPPopup();
+  void OpenSkinPopup();
+  void OpenRoomDecor();
 
  protected:
   void AfterInstantiate() override;
