@@ -7,6 +7,12 @@ find_file(TOMFOOLERY_FONT Quicksand-Bold.ttf
 if(NOT TOMFOOLERY_FONT)
   message(FATAL_ERROR "Quicksand-Bold.ttf not found: install the fonts-quicksand package")
 endif()
+# The font's licence (the SIL Open Font License), which ships with the font when installed.
+find_file(TOMFOOLERY_FONT_LICENCE copyright PATHS /usr/share/doc/fonts-quicksand NO_DEFAULT_PATH
+          DOC "The licence of the game's typeface (Debian package fonts-quicksand)")
+if(NOT TOMFOOLERY_FONT_LICENCE)
+  message(FATAL_ERROR "The licence of fonts-quicksand not found: install the fonts-quicksand package")
+endif()
 
 function(tomfoolery_assets)
   foreach(folder IN LISTS ARGN)

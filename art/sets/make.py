@@ -41,7 +41,9 @@ def make(assets, name):
     module = subject(name)
     blender.reset()
     root = module.build()
-    blender.bake_occlusion(root, OCCLUSION_DISTANCE)
+    # A set whose nodes take turns on show bakes them apart.
+    bake_occlusion = getattr(module, "bake_occlusion", blender.bake_occlusion)
+    bake_occlusion(root, OCCLUSION_DISTANCE)
     bake_light(root, module.WINDOW, module.WINDOW_POOL)
     path = Path(assets) / "models" / "sets" / f"{name}.glb"
     path.parent.mkdir(parents=True, exist_ok=True)

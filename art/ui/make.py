@@ -16,8 +16,10 @@ import emoji
 import hand
 import icons
 import play_marks
+import rewards
+import room_cards
 
-FAMILIES = (buttons, icons, chest, emoji, hand, play_marks)
+FAMILIES = (buttons, icons, chest, emoji, hand, play_marks, rewards, room_cards)
 CATALOGUE = Path("data/sprites.json")
 EMOJI_LIST = Path("data/emoji.json")
 PICTURE_FOLDER = "ui"

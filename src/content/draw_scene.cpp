@@ -1,9 +1,9 @@
 #include "content/draw_scene.h"
 
 #include "content/kitchen.h"
+#include "content/marker_on_finger.h"
 #include "content/table_game_parts.h"
 #include "content/ui_kit.h"
-#include "engine/input/input.h"
 #include "engine/paint/painter.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -46,7 +46,7 @@ const Pose kGirl{{-2.75f, 0.93f, 1.9f}, {0, 0, 0}};
 // from above her brow, so that her face stands upright and fills the width of the screen.
 const Pose kStartCamera{{5.0f, 4.2f, 0.3f}, {14, -90, 0}};
 const Pose kEndCamera{{1.6f, 3.4f, -0.6f}, {14, -90, 0}};
-const Pose kDrawView{{-2.77f, 3.05f, -1.22f}, {80, 180, 0}};
+const Pose kDrawView{{-2.77f, 3.1f, -1.35f}, {89, 180, 0}};
 const Pose kEndingView{{1.8f, 3.6f, 0.2f}, {16, -90, 0}};
 // The marker comes in from above the sofa and stops over her face.
 const Pose kHandStart{{-1.8f, 3.2f, 0.8f}, {0, 0, -30}};
@@ -59,6 +59,7 @@ const engine::Color kBehindTheRoom = engine::Color::Hex(0xFFE6C2);
 constexpr float kMarkerRadius = 0.07f;
 constexpr float kMarkerLength = 0.7f;
 constexpr float kTipLength = 0.15f;
+constexpr float kHeldMarkerScale = 0.6f;
 constexpr int kMarkerSides = 10;
 const engine::Vec4 kBarrel{0.12f, 0.2f, 0.55f, 1};
 const engine::Vec4 kTip{0.05f, 0.05f, 0.06f, 1};
@@ -79,26 +80,13 @@ const Placement kBarTrack{{0.5f, 1}, {0, -470}, {600, 70}};
 const Placement kBarFill{{0.5f, 0.5f}, {0, 0}, {542, 46}};
 const Placement kBarLine{{0.5f, 0.5f}, {0, 0}, {16, 90}};
 const Placement kConfirm{{0.5f, 0}, {0, 260}, {420, 170}};
-// The hint over her face on the tutorial level, and the hand that marks the finger.
+// The hint over her face on the tutorial level.
 const Placement kHint{{0.5f, 0.5f}, {60, -60}, {200, 240}};
 constexpr engine::Vec2 kFingertip{66.0f / 200, 1 - 10.0f / 240};
-const engine::Vec2 kMarkerHandSize{180, 216};
 // The popup's faces.
 const engine::Vec2 kEmojiSize{90, 90};
 const char* const kEmojis[] = {"ui/emoji_joy.svg", "ui/emoji_grin.svg", "ui/emoji_star_eyes.svg",
                                "ui/emoji_joy.svg", "ui/emoji_grin.svg", "ui/emoji_star_eyes.svg"};
-
-// Keeps a canvas picture under the pointer while it is shown: the hand that holds the marker.
-class FollowPointer : public engine::Behaviour<FollowPointer> {
- public:
-  void LateUpdate() override {
-    const engine::Input& input = GetWorld().GetInput();
-    auto* rect = Owner().GetComponent<engine::RectTransform>();
-    if (!rect) return;
-    rect->anchored_position =
-        input.MousePosition() * engine::Canvas::UnitsPerPixel(input.ScreenSize());
-  }
-};
 
 engine::GameObject& Spot(engine::GameObject& parent, const char* name, const engine::Vec3& mark,
                          const Pose& pose) {
@@ -176,6 +164,16 @@ void BuildMarker(MiniGame5& game, engine::Camera& camera) {
   hand.SetActive(false);
   game.hand_for_MiniGame5 = hand;
 
+  // The same pen again, held under the finger while it draws; smaller, as it is seen close.
+  engine::GameObject& held = game.Owner().CreateChild("MarkerOnFinger");
+  held.AddComponent<engine::MeshRenderer>().mesh = MarkerMesh();
+  held.GetTransform().SetLocalScale(engine::Vec3(kHeldMarkerScale));
+  auto& follow = held.AddComponent<MarkerOnFinger>();
+  follow.camera = camera;
+  follow.tip_length = kTipLength * kHeldMarkerScale;
+  held.SetActive(false);
+  game.marker = held;
+
   engine::GameObject& paint = game.Owner().CreateChild("Paint");
   auto& painter = paint.AddComponent<engine::Painter>();
   painter.camera = camera;
@@ -229,14 +227,6 @@ void BuildHud(MiniGame5& game) {
   hint.Owner().AddComponent<TapLoop>();
   hint.Owner().SetActive(false);
   game.tutorial = hint.Owner();
-
-  engine::Image& held =
-      Picture(hud, "MarkerHand", "ui/hand_pointer_pressed.svg", {{0, 0}, {0, 0}, kMarkerHandSize});
-  held.raycast_target = false;
-  held.Rect().pivot = kFingertip;
-  held.Owner().AddComponent<FollowPointer>();
-  held.Owner().SetActive(false);
-  game.marker = held.Owner();
 }
 
 }  // namespace

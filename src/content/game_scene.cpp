@@ -6,10 +6,12 @@
 #include "content/drink_game2_scene.h"
 #include "content/heads_up_screens.h"
 #include "content/home_overlays.h"
-#include "content/home_room.h"
+#include "content/home_rooms.h"
 #include "content/home_screen.h"
 #include "content/kitchen.h"
 #include "content/levels.h"
+#include "content/player_choose_scene.h"
+#include "content/player_drink_scene.h"
 #include "content/prop_pool.h"
 #include "content/sneaky_kiss_scene.h"
 #include "content/sprite_catalogue.h"
@@ -33,6 +35,7 @@
 #include "screens/main_popup.h"
 #include "state/ads_manager.h"
 #include "state/analytics_manager.h"
+#include "state/daily_reward_manager.h"
 #include "state/skin_config.h"
 
 #include <stdexcept>
@@ -57,6 +60,9 @@ engine::GameObject& BuildLevelSide(engine::GameObject& root, const Kitchen& kitc
   BuildDrawGame(kitchen, controller);
   BuildToothpasteGame(kitchen, controller);
   BuildSneakyKiss(kitchen, controller);
+  // The two blender games no level plays; they stand ready for whoever names their kind.
+  BuildPlayerDrinkGame(kitchen, controller);
+  BuildPlayerChooseGame(kitchen, controller);
   return BuildLevels(manager);
 }
 
@@ -94,9 +100,10 @@ std::vector<std::string> GameSceneFiles() {
   std::vector<std::string> files = {std::string(SkinConfig::kDataFile)};
   // Everything a level may show is read before the first one starts, so none waits for the disk.
   for (const auto& list :
-       {HomeScreenFiles(), HomeOverlayFiles(), HomeRoomFiles(), KitchenFiles(), PropPoolFiles(), CardGameFiles(),
-        DrinkGame1Files(), DrinkGame2Files(), ToothpasteSceneFiles(), LevelFiles(),
-        SpriteCatalogue::Files(), SkinConfig::Load().Files()}) {
+       {HomeScreenFiles(), HomeOverlayFiles(), HomeRoomsFiles(), KitchenFiles(), PropPoolFiles(),
+        CardGameFiles(), DrinkGame1Files(), DrinkGame2Files(), ToothpasteSceneFiles(),
+        PlayerDrinkSceneFiles(), PlayerChooseSceneFiles(), LevelFiles(), SpriteCatalogue::Files(),
+        SkinConfig::Load().Files()}) {
     files.insert(files.end(), list.begin(), list.end());
   }
   return files;
@@ -105,17 +112,19 @@ std::vector<std::string> GameSceneFiles() {
 void BuildGameScene(engine::Scene& scene) {
   // The sets wake before the root view, whose start-up already reaches for their cameras and
   // props.
-  engine::GameObject& homeGirl = BuildHomeRoom(scene);
+  const HomeRooms rooms = BuildHomeRooms(scene);
   const Kitchen kitchen = BuildKitchen(scene, HomeCamera(scene));
   BuildPropPool(*kitchen.set->Parent());
   engine::GameObject& root = scene.CreateRoot("RootView");
   root.AddComponent<RootView>().skinConfig = std::make_shared<SkinConfig>(SkinConfig::Load());
   engine::GameObject& levels = BuildLevelSide(root, kitchen);
   BuildServices(root);
+  root.CreateChild("DailyRewardManager").AddComponent<DailyRewardManager>();
   MainPopup& home = BuildInterfaceSide(root);
-  // The girl in the living room is the home's main view; its Play button and its first-run
-  // start go through the level flow.
-  home.mainView = homeGirl;
+  // The girl in the room is the home's main view; its Play button and its first-run start go
+  // through the level flow.
+  home.mainView = *rooms.girl;
+  LinkHomeRooms(rooms, kitchen, root);
   home.levalManager = levels;
   // The tray game's choice buttons put its tutorial hand away.
   auto& trayLayer = *root.GetComponentInChildren<Tovima::UI::Popups::MiniGame2Popup>(true);

@@ -4,6 +4,8 @@
 #include "content/choice_bar_layout.h"
 #include "content/draw_scene.h"
 #include "content/drink_game2_scene.h"
+#include "content/player_choose_scene.h"
+#include "content/player_drink_scene.h"
 #include "content/popup_kit.h"
 #include "content/ui_kit.h"
 #include "engine/ui/button.h"
@@ -78,6 +80,8 @@ void BuildHeadsUpScreens(engine::GameObject& popups) {
   AddBackButton(*toothpaste.animatedGroup, toothpaste);
   auto& kiss = MakePopup<Tovima::UI::Popups::MiniGame3Popup>(popups, "MiniGame3Popup");
   AddBackButton(*kiss.animatedGroup, kiss);
+  BuildPlayerDrinkPopup(popups);
+  BuildPlayerChoosePopup(popups);
 }
 
 }  // namespace content

@@ -183,9 +183,10 @@ MainPopup& BuildHomeScreen(engine::GameObject& popups) {
   MainPopup& home = MakePopup<MainPopup>(popups, "MainPopup");
   engine::GameObject& group = *home.animatedGroup;
   BuildCoinCounter(group);
-  MarkButton(group, "Settings", "ui/button_round_blue.svg", "ui/mark_settings.svg", kSettings)
-      .Owner()
-      .AddComponent<SettingManager>();
+  engine::Button& settings =
+      MarkButton(group, "Settings", "ui/button_round_blue.svg", "ui/mark_settings.svg", kSettings);
+  SettingManager& setting_manager = settings.Owner().AddComponent<SettingManager>();
+  settings.AddListener([&setting_manager] { setting_manager.ShowSettingPopup(); });
   BuildTiles(group, home);
   BuildPlay(group);
   BuildDebugPanel(group, home);

@@ -36,22 +36,23 @@ struct Pose {
   engine::Vec3 euler;
 };
 // The couple face each other side-on to the camera; to kiss they close the gap.
-const Pose kGirlPlace{{0, 0, 0.55f}, {0, 180, 0}};
-const Pose kBoyPlace{{0, 0, -0.55f}, {0, 0, 0}};
-const engine::Vec3 kGirlKiss{0, 0, 0.3f};
-const engine::Vec3 kBoyKiss{0, 0, -0.3f};
+const Pose kGirlPlace{{0, 0, 1.15f}, {0, 180, 0}};
+const Pose kBoyPlace{{0, 0, -1.15f}, {0, 0, 0}};
+const engine::Vec3 kGirlKiss{0, 0, 0.95f};
+const engine::Vec3 kBoyKiss{0, 0, -0.95f};
 // In the intro she sits on the sofa at the back, facing the camera (the figures face +z, so a
 // quarter turn faces them along +x).
 const Pose kGirlIntro{{-2.95f, 0, 0}, {0, 90, 0}};
 // The father stands behind the couple, clear of them on the right, turned to them; the cone's
 // origin is at his eyes so that the warning mark, a unit above it, floats over his head.
-const Pose kFatherPlace{{-3.2f, 0, 1.9f}, {0, 121, 0}};
+const Pose kFatherPlace{{-3.6f, 0, 3.0f}, {0, 130, 0}};
 const engine::Vec3 kConeAbove{0, 1.9f, 0};
 // The fan's heading: its middle ray points from the father to the couple.
-constexpr float kConeHeading = -121;
+constexpr float kConeHeading = -130;
 // The door is on the back wall, left of the plant: the knock sounds on it, the intro's mark
-// hangs over it and the camera turns to it.
-const engine::Vec3 kDoorAt{-4.1f, 0, -5.0f};
+// hangs over it and the camera turns to it. It stands just proud of the wainscot's rail, which
+// would otherwise run across it.
+const engine::Vec3 kDoorAt{-3.92f, 0, -5.0f};
 const engine::Vec3 kDoorSize{0.12f, 3.3f, 1.5f};
 const engine::Vec3 kKnockAt{0.1f, 1.9f, 0};
 const engine::Vec3 kDoorMark{0.2f, 3.9f, 0};
@@ -66,13 +67,13 @@ struct CameraPose {
   float fieldOfView;
 };
 const CameraPose kIntroCamera{{6.0f, 3.2f, 0}, {10, -90, 0}, 36};
-const CameraPose kPlayCamera{{9.5f, 4.6f, 0.8f}, {12, -90, 0}, 38};
+const CameraPose kPlayCamera{{12.6f, 5.2f, 0.85f}, {12, -90, 0}, 38};
 const engine::Color kBehindTheRoom = engine::Color::Hex(0xFFE6C2);
 
 // The cone's rays stop on this layer: the floor and the couple.
 constexpr int kObstacleLayer = 9;
 const engine::Vec3 kFloorSize{30, 0.1f, 30};
-const engine::Vec3 kCoupleSize{0.7f, 2.2f, 1.4f};
+const engine::Vec3 kCoupleSize{0.7f, 2.2f, 2.6f};
 const engine::Vec3 kCoupleMiddle{0, 1.1f, 0};
 const engine::Color kConeColour{1.0f, 0.9f, 0.2f, 0.6f};
 
@@ -86,9 +87,14 @@ constexpr int kHudOrder = -10;
 const Placement kBubble{{0.5f, 0.5f}, {-120, 430}, {620, 190}};
 const Placement kBubbleText{{0.5f, 0.5f}, {0, 8}, {560, 150}};
 constexpr float kBubbleFont = 70;
-const Placement kMeter{{0.5f, 1}, {0, -330}, {220, 200}};
-const Placement kMeterText{{0.5f, 0.5f}, {0, -150}, {300, 90}};
-constexpr float kMeterFont = 70;
+// The heart meter sits on a cream plate in the top right corner, clear of the couple's heads
+// and of the pictures on the wall.
+const Placement kMeterPlate{{1, 1}, {-170, -190}, {260, 300}};
+const Placement kMeter{{0.5f, 0.5f}, {0, 30}, {190, 172}};
+const Placement kMeterText{{0.5f, 0.5f}, {0, -118}, {240, 80}};
+const engine::Color kMeterInk = engine::Color::Hex(0x6B3550);
+constexpr float kEmptyHeartAlpha = 0.25f;
+constexpr float kMeterFont = 62;
 const Placement kHint{{0.5f, 0}, {0, 420}, {900, 140}};
 constexpr float kHintFont = 90;
 const Placement kHand{{0.5f, 0}, {60, 260}, {200, 240}};
@@ -280,8 +286,10 @@ void BuildHud(MiniGame3& game) {
   game.chatBox2 = Bubble(hud, "ChatBox2", "Oh no, it's Dad!");
   game.chatBox4 = Bubble(hud, "ChatBox4", "What are you two doing?!");
 
-  engine::Image& outline = Picture(hud, "Heart", "ui/icon_heart.svg", kMeter);
-  outline.color = engine::Color(1, 1, 1, 0.35f);
+  engine::Image& plate = Sliced(hud, "Heart", "ui/pill_cream.svg", kMeterPlate);
+  plate.raycast_target = false;
+  engine::Image& outline = Picture(plate.Owner(), "Empty", "ui/icon_heart.svg", kMeter);
+  outline.color = kMeterInk.WithAlpha(kEmptyHeartAlpha);
   outline.raycast_target = false;
   engine::Image& fill = Picture(outline.Owner(), "HeartProcess", "ui/icon_heart.svg",
                                 {{0.5f, 0.5f}, {0, 0}, kMeter.size});
@@ -290,9 +298,12 @@ void BuildHud(MiniGame3& game) {
   fill.fill_amount = 0;
   fill.raycast_target = false;
   game.heartProcess = fill;
-  game.textPer = Label(outline.Owner(), "Percent", "0%", kMeterFont, kMeterText);
-  outline.Owner().SetActive(false);
-  game.heart = outline.Owner();
+  engine::Text& percent = Label(plate.Owner(), "Percent", "0%", kMeterFont, kMeterText);
+  percent.color = kMeterInk;
+  percent.outline_width = 0;
+  game.textPer = percent;
+  plate.Owner().SetActive(false);
+  game.heart = plate.Owner();
 
   engine::Text& hint = Label(hud, "HoldToKiss", "Hold to kiss!", kHintFont, kHint);
   hint.Owner().SetActive(false);

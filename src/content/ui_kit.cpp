@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "foundation/widgets/ripple_button.h"
 
 namespace content {
 
@@ -69,7 +70,7 @@ engine::Button& MakeButton(engine::GameObject& parent, std::string name, std::st
   const engine::Vec2 size = placement.size;
   Label(button, "Label", std::move(label), size.y * kButtonLabelShare,
         {{0.5f, 0.5f + kLabelLift}, {0, 0}, size});
-  return button.AddComponent<engine::Button>();
+  return button.AddComponent<Quillary::UI::Buttons::RippleButton>();
 }
 
 engine::Button& MarkButton(engine::GameObject& parent, std::string name, std::string_view face,
@@ -77,7 +78,7 @@ engine::Button& MarkButton(engine::GameObject& parent, std::string name, std::st
   engine::Image& button = Picture(parent, std::move(name), face, placement);
   const engine::Vec2 size = placement.size;
   Picture(button.Owner(), "Mark", mark, {{0.5f, 0.5f}, {0, size.y * kMarkLift}, size * kMarkShare});
-  return button.Owner().AddComponent<engine::Button>();
+  return button.Owner().AddComponent<Quillary::UI::Buttons::RippleButton>();
 }
 
 }  // namespace content

@@ -6,6 +6,8 @@
 #include "foundation/popups/base_popup_controller.h"
 #include "foundation/startup/root_view.h"
 #include "screens/daily/daily_popup.h"
+#include "screens/rooms/room_decor_config.h"
+#include "screens/rooms/room_manager.h"
 #include "screens/rooms/room_popup.h"
 #include "screens/setting_manager.h"
 #include "screens/shop/shop_popup.h"
@@ -42,7 +44,7 @@ void MainPopup::AfterInstantiate() {
 }
 
 void MainPopup::BeforeShow(const std::any&) {
-  // The room's stored decoration is reloaded here once rooms can be decorated.
+  RoomDecorConfig::Instance().LoadData();
   SetMainView(true);
   // The flag is only ever raised here; claiming the reward lowers it.
   if (GameBase::ClaimedDay() < Quillary::Utils::TimeUtils::CurrentDays() &&
@@ -52,7 +54,7 @@ void MainPopup::BeforeShow(const std::any&) {
 }
 
 void MainPopup::AfterShow() {
-  // The room camera is switched on here once the room manager exists.
+  if (RoomManager::instance) RoomManager::instance->ShowCameraRoom();
   AdsManager::ShowBanner();
   StartFirstLevel();
 }
@@ -81,7 +83,7 @@ void MainPopup::BeforeDismiss() {
 
 void MainPopup::AfterDismissed() {
   SetMainView(false);
-  // The room camera is switched off here once the room manager exists.
+  if (RoomManager::instance) RoomManager::instance->HideCameraRoom();
 }
 
 void MainPopup::Visible(bool on) {

@@ -115,7 +115,10 @@ void WinPopup::BeforeShow(const std::any&) {
   if (textRecivedReward) textRecivedReward->GetTransform().SetPosition(PlaceOf(skin));
   SetShown(textRecivedReward, false);
 
-  percent = static_cast<float>(GameBase::ChestWinReward());
+  // A stored progress outside the chest's range (a tampered save) counts from its nearer end,
+  // so the step below cannot overflow.
+  const int progress = std::clamp(GameBase::ChestWinReward(), 0, kChestFull);
+  percent = static_cast<float>(progress);
   ShowPercent();
   PlayFxWin();
   PlayFxLight();
@@ -125,7 +128,7 @@ void WinPopup::BeforeShow(const std::any&) {
   GameBase::AddCurrentLevel(1);
   GameBase::AddTotalCoin(Config::CoinPerLevel());
   SoundManager::Instance().PlaySfx(SoundType::Win);
-  GameBase::SetChestWinReward(GameBase::ChestWinReward() + kChestStep);
+  GameBase::SetChestWinReward(progress + kChestStep);
   percent = static_cast<float>(GameBase::ChestWinReward());
 
   SetShown(AdsBtn, true);

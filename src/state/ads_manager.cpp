@@ -14,8 +14,8 @@ constexpr const char* kRevenueCurrency = "USD";
 
 struct Statics {
   bool isShowReward = false;
-  std::function<void()> callbackRewardCompleted;
-  std::function<void()> callbackRewardSkiped;
+  std::function<void()> _callbackRewardCompleted;
+  std::function<void()> _callbackRewardSkiped;
   // Dropped with the world, so a layer that outlives it calls nothing of the next one.
   std::vector<services::AdSubscription> subscriptions;
 };
@@ -51,8 +51,8 @@ void AdsManager::ShowRewardedAd(std::function<void()> callBack, std::function<vo
   if (!Layer().IsRewardedReady()) return;
   Layer().ShowRewarded();
   Statics& state = State();
-  state.callbackRewardCompleted = std::move(callBack);
-  state.callbackRewardSkiped = std::move(skip);
+  state._callbackRewardCompleted = std::move(callBack);
+  state._callbackRewardSkiped = std::move(skip);
   state.isShowReward = true;
 }
 
@@ -94,11 +94,11 @@ engine::Routine AdsManager::Initialize() {
 
 void AdsManager::OnRewardAdCompleted() {
   AnalyticsManager::LogEventOnShowRewardSucceed();
-  CallThenClear(State().callbackRewardCompleted);
+  CallThenClear(State()._callbackRewardCompleted);
 }
 
 void AdsManager::OnRewardedAdSkipped(const services::AdInfo&) {
-  CallThenClear(State().callbackRewardSkiped);
+  CallThenClear(State()._callbackRewardSkiped);
 }
 
 void AdsManager::OnInterstitialAdCompleted() {

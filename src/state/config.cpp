@@ -7,17 +7,7 @@
 
 namespace Game_Base::Data {
 
-namespace {
-std::unique_ptr<Config>& Loaded() {
-  static std::unique_ptr<Config> loaded;
-  static const bool released_with_each_world = [] {
-    engine::World::OnTearDown([] { loaded.reset(); });
-    return true;
-  }();
-  (void)released_with_each_world;
-  return loaded;
-}
-}  // namespace
+std::unique_ptr<Config> Config::_instance;
 
 Config Config::FromData(const engine::DataNode& root) {
   const Config defaults;
@@ -30,9 +20,13 @@ Config Config::FromData(const engine::DataNode& root) {
 }
 
 Config& Config::Instance() {
-  std::unique_ptr<Config>& loaded = Loaded();
-  if (!loaded) loaded = std::make_unique<Config>(FromData(engine::DataNode::Load(kDataFile)));
-  return *loaded;
+  static const bool released_with_each_world = [] {
+    engine::World::OnTearDown([] { _instance.reset(); });
+    return true;
+  }();
+  (void)released_with_each_world;
+  if (!_instance) _instance = std::make_unique<Config>(FromData(engine::DataNode::Load(kDataFile)));
+  return *_instance;
 }
 
 }  // namespace Game_Base::Data

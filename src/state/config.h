@@ -3,6 +3,7 @@
 // first time any value is needed, and kept until the world goes.
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 namespace engine {
@@ -32,6 +33,10 @@ class Config {
   static void SetCoinPerLevel(int value) { Instance().coinPerLevel = value; }
   static int FreeCoinOnIAP() { return Instance().freeCoinOnIAP; }
   static void SetFreeCoinOnIAP(int value) { Instance().freeCoinOnIAP = value; }
+
+ private:
+  // The loaded asset: none until first use, and none again once the world goes.
+  static std::unique_ptr<Config> _instance;
 };
 
 }  // namespace Game_Base::Data

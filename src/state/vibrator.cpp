@@ -3,9 +3,14 @@
 #include "services/services.h"
 #include "state/game_base.h"
 
-void Vibrator::Vibrate(std::int64_t milliseconds) {
-  if (!GameBase::IsVibrateOn()) return;
-  services::Current().VibratorHost().Vibrate(milliseconds);
+services::VibratorHost& Vibrator::Service() {
+  if (!currentActivity) currentActivity = &services::Current();
+  return currentActivity->VibratorHost();
 }
 
-void Vibrator::Cancels() { services::Current().VibratorHost().Cancel(); }
+void Vibrator::Vibrate(std::int64_t milliseconds) {
+  if (!GameBase::IsVibrateOn()) return;
+  Service().Vibrate(milliseconds);
+}
+
+void Vibrator::Cancels() { Service().Cancel(); }

@@ -4,6 +4,11 @@
 
 #include <cstdint>
 
+namespace services {
+class Registry;
+class VibratorHost;
+}  // namespace services
+
 class Vibrator {
  public:
   Vibrator() = delete;
@@ -14,4 +19,11 @@ class Vibrator {
   static bool IsAndroid() { return true; }
   // Stops a buzz, whatever the setting.
   static void Cancels();
+
+ private:
+  // The vibrator service of the running host. The host is found once and kept; its service is
+  // asked for at each call, since a port or a test may install another one meanwhile.
+  static services::VibratorHost& Service();
+
+  static inline services::Registry* currentActivity = nullptr;
 };

@@ -57,6 +57,12 @@ std::string Bot::Play(Goal goal, double seconds) {
     if (driver_.OnTop(other)) return std::string("the level ended on ") + other;
     const Tovima::Minigame::IMiniGame* game = MiniGameController::Current();
     if (!game || !game->Activated()) return "no level is running";
+    // A pressed control is given its time to take effect, the game running on meanwhile, so the
+    // bot stops at the time it was given.
+    if (driver_.Time() < resume_at_) {
+      driver_.RunFrames(1);
+      continue;
+    }
     switch (game->GetMiniGameType()) {
       case MiniGameType::LeftOrRight1:
         if (const std::string problem = PlayCards(goal); !problem.empty()) return problem;
@@ -180,10 +186,12 @@ void Bot::PlaySneakyKiss(Goal goal) {
     holding_ = false;
     return;
   }
-  // What a player sees: the warning mark above the father, or his cone on the couple.
+  // What a player sees: the warning mark above the father, or his cone on the couple. To win,
+  // kiss while he reads; to be caught, wait for him to look up and kiss then, since a meter
+  // filled while he reads would win before he ever turns.
   const engine::ParticleSystem* mark = game->mark.TryGet();
   const bool warned = (mark && mark->IsPlaying()) || game->IsLook();
-  const bool hold = goal == Goal::Lose || !warned;
+  const bool hold = goal == Goal::Lose ? warned : !warned;
   if (hold && !holding_) driver_.Down({0.5f, 0.45f});
   if (!hold && holding_) driver_.Up();
   holding_ = hold;
@@ -246,7 +254,12 @@ void Bot::PlayDraw(Goal goal) {
 
 void Bot::Press(const Control& control) {
   driver_.TapAt(control.screen);
-  driver_.RunSeconds(kCardPopSeconds);
+  resume_at_ = driver_.Time() + kCardPopSeconds;
+}
+
+void Bot::Release() {
+  if (holding_) driver_.Up();
+  holding_ = false;
 }
 
 }  // namespace playtest

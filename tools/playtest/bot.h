@@ -19,6 +19,9 @@ class Bot {
   // Plays until the win or the lose screen shows, for at most `seconds` of game time; answers
   // the empty text when the screen of the goal showed, else why not.
   std::string Play(Goal goal, double seconds);
+  // Lifts the finger it holds down (the sneaky kiss, the marker), so that a player stopped
+  // mid-game can press something else.
+  void Release();
 
  private:
   // One move of the card game, if it waits for one; answers why the goal cannot be reached.
@@ -45,6 +48,7 @@ class Bot {
 
   Driver& driver_;
   bool holding_ = false;  // the sneaky kiss's or the marker's finger is down
+  double resume_at_ = 0;  // the game time until which a pressed control takes effect
   // Where her face shows on the screen, as fractions of it, found once a level.
   std::vector<engine::Vec2> face_points_;
   size_t next_face_point_ = 0;

@@ -18,14 +18,21 @@
 #include "engine/ui/canvas_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "foundation/core/event_dispatcher.h"
 #include "foundation/core/type_name.h"
 #include "foundation/popups/base_popup_controller.h"
 
+#include "services/ads/ads.h"
+#include "services/services.h"
+
+#include <malloc.h>
+#include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <fstream>
 #include <random>
 #include <stdexcept>
 
@@ -254,11 +261,43 @@ std::string Driver::StateJson() {
   for (const auto& [when, clip] : sounds_) sounds.push_back({when, clip});
   sounds_.clear();
   state["sounds"] = sounds;
-  int objects = 0;
-  EachObject(runtime_->World(), [&objects](const engine::GameObject&) { ++objects; });
-  state["objects"] = objects;
-  state["tweens"] = runtime_->World().Tweens().Count();
+  const Census census = TakeCensus();
+  state["objects"] = census.objects;
+  state["tweens"] = census.tweens;
   return state.dump();
+}
+
+namespace {
+
+long AdListeners() {
+  const services::AdEvents& events = services::Current().Ads().Events();
+  return static_cast<long>(
+      events.rewarded_completed.ListenerCount() + events.interstitial_completed.ListenerCount() +
+      events.rewarded_skipped.ListenerCount() + events.rewarded_revenue_paid.ListenerCount() +
+      events.banner_revenue_paid.ListenerCount() +
+      events.interstitial_revenue_paid.ListenerCount());
+}
+
+long ResidentKb() {
+  long pages = 0;
+  long resident = 0;
+  std::ifstream statm("/proc/self/statm");
+  if (!(statm >> pages >> resident)) return 0;
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+}  // namespace
+
+Census Driver::TakeCensus() const {
+  Census census;
+  EachObject(runtime_->World(), [&census](const engine::GameObject&) { ++census.objects; });
+  census.tweens = runtime_->World().Tweens().Count();
+  census.listeners =
+      static_cast<long>(Quillary::Observer::EventDispatcher::ListenerCount()) + AdListeners();
+  census.gpu_objects = engine::gl::LiveNames();
+  census.heap_kb = static_cast<long>(mallinfo2().uordblks / 1024);
+  census.rss_kb = ResidentKb();
+  return census;
 }
 
 void Driver::Draw() {

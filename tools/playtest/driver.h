@@ -42,6 +42,17 @@ struct BenchResult {
   int shaders_compiled = 0;
 };
 
+// What the running game holds now, for runs that check nothing grows. The heap and the resident
+// memory vary from run to run; the rest repeats with the seed.
+struct Census {
+  int objects = 0;  // live scene objects
+  int tweens = 0;
+  long listeners = 0;   // the game's event listeners and the ads' subscriptions
+  int gpu_objects = 0;  // GL buffers, textures, programs and the like held now
+  long heap_kb = 0;     // in use on the heap
+  long rss_kb = 0;      // resident
+};
+
 class Driver {
  public:
   // `graphics`: whether frames will be drawn (a shot or a bench); else no context is made.
@@ -77,6 +88,10 @@ class Driver {
   // One line of JSON describing the game now (the `state` step).
   std::string StateJson();
 
+  Census TakeCensus() const;
+
+  // Draws this frame, as the window would, and keeps nothing of it.
+  void Draw();
   void Shot(const std::filesystem::path& file);
   BenchResult Bench(double seconds);
   // From StartMeasuring on, every frame that runs is drawn to completion and timed, whatever
@@ -88,7 +103,6 @@ class Driver {
   const std::filesystem::path& DataFolder() const { return data_folder_; }
 
  private:
-  void Draw();
   void Frame();
   engine::Vec2 ToPixels(engine::Vec2 fraction) const;
 

@@ -30,7 +30,7 @@ std::string ReadScript(const std::string& name) {
 
 bool NeedsGraphics(const std::vector<playtest::Step>& steps) {
   for (const auto& step : steps) {
-    if (step.verb == "shot" || step.verb == "bench") return true;
+    if (step.verb == "shot" || step.verb == "bench" || step.verb == "draw") return true;
   }
   return false;
 }

@@ -15,9 +15,11 @@ struct Arity {
 // Every verb with the number of words it takes.
 const std::map<std::string, Arity>& Verbs() {
   static const std::map<std::string, Arity> verbs = {
-      {"set", {2, 1000}}, {"wait", {1, 1}},  {"until", {1, 2}}, {"tap", {1, 1}}, {"down", {2, 2}},
-      {"move", {2, 2}},   {"up", {0, 0}},    {"play", {1, 1}},  {"ads", {1, 1}}, {"monkey", {1, 1}},
-      {"shot", {1, 1}},   {"bench", {1, 1}}, {"state", {0, 0}},
+      {"set", {2, 1000}}, {"wait", {1, 1}},   {"until", {1, 2}}, {"tap", {1, 1}},
+      {"down", {2, 2}},   {"move", {2, 2}},   {"up", {0, 0}},    {"play", {1, 1}},
+      {"ads", {1, 1}},    {"monkey", {1, 1}}, {"shot", {1, 1}},  {"bench", {1, 1}},
+      {"state", {0, 0}},  {"census", {0, 0}}, {"draw", {0, 0}},  {"home", {0, 1}},
+      {"where", {1, 1}},
   };
   return verbs;
 }
@@ -48,6 +50,7 @@ void Check(const Step& step) {
   };
   if (step.verb == "wait" || step.verb == "monkey" || step.verb == "bench") number_at(0);
   if (step.verb == "until") number_at(1);
+  if (step.verb == "home") number_at(0);
   if (step.verb == "down" || step.verb == "move") {
     number_at(0);
     number_at(1);

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace playtest {
 
 namespace {
@@ -18,6 +20,18 @@ constexpr float kHoldShare = 0.25f;
 constexpr float kAimedShare = 0.5f;
 constexpr float kLongestHold = 1.0f;
 constexpr int kDragMoves = 8;
+// The controls that lead back towards the home screen, the likeliest first: an ad's close, an
+// overlay's, the offers' refusals, then the ways out of a result screen and of a level.
+constexpr const char* kHomeward[] = {"AdClose", "Close", "NoThanks", "Skip", "Home", "Back"};
+// How long a tap on the way home is given to take effect before the next look.
+constexpr double kHomewardSettle = 0.5;
+constexpr const char* kHome = "MainPopup";
+
+std::string Joined(const std::vector<std::string>& words) {
+  std::string joined;
+  for (const std::string& word : words) joined += (joined.empty() ? "" : " ") + word;
+  return joined.empty() ? "nothing" : joined;
+}
 }  // namespace
 
 StepRunner::StepRunner(Driver& driver, std::ostream& out, uint64_t seed)
@@ -55,6 +69,30 @@ std::string StepRunner::Run(const Step& step) {
          << std::endl;
   } else if (step.verb == "state") {
     out_ << driver_.StateJson() << std::endl;
+  } else if (step.verb == "census") {
+    const Census census = driver_.TakeCensus();
+    out_ << nlohmann::json{{"time", driver_.Time()},
+                           {"objects", census.objects},
+                           {"tweens", census.tweens},
+                           {"listeners", census.listeners},
+                           {"gpu_objects", census.gpu_objects},
+                           {"heap_kb", census.heap_kb},
+                           {"rss_kb", census.rss_kb}}
+                .dump()
+         << std::endl;
+  } else if (step.verb == "draw") {
+    driver_.Draw();
+  } else if (step.verb == "home") {
+    return Home(step.args.empty() ? kDefaultUntilSeconds : number(0));
+  } else if (step.verb == "where") {
+    for (const Control& control : driver_.UsableControls()) {
+      if (control.name != step.args[0]) continue;
+      const engine::Vec2 at = control.screen / driver_.ScreenSize();
+      out_ << nlohmann::json{{"control", control.name}, {"x", at.x}, {"y", at.y}}.dump()
+           << std::endl;
+      return "";
+    }
+    return "no usable control named " + step.args[0];
   } else if (step.verb == "ads") {
     auto* local = dynamic_cast<services::LocalAds*>(&services::Current().Ads());
     if (!local) return "the ads in use are not the local stand-in";
@@ -74,6 +112,36 @@ std::string StepRunner::Until(const Step& step) {
       return popup + " was not on top after " + step.args.back() + " s";
     }
     driver_.RunFrames(1);
+  }
+  return "";
+}
+
+std::string StepRunner::Home(double seconds) {
+  const double deadline = driver_.Time() + seconds;
+  while (!driver_.OnTop(kHome)) {
+    const std::vector<Control> controls = driver_.UsableControls();
+    if (driver_.Time() >= deadline) {
+      std::vector<std::string> usable;
+      for (const Control& control : controls) usable.push_back(control.name);
+      return "the home screen was not reached by taps within " + std::to_string(seconds) +
+             " s; the popups: " + Joined(driver_.Popups()) + "; usable: " + Joined(usable);
+    }
+    const Control* way = nullptr;
+    for (const char* name : kHomeward) {
+      const auto found = std::find_if(controls.begin(), controls.end(),
+                                      [name](const Control& each) { return each.name == name; });
+      if (found != controls.end()) {
+        way = &*found;
+        break;
+      }
+    }
+    if (!way) {
+      // Nothing to press yet: a screen is still coming in, or an ad counts down.
+      driver_.RunFrames(1);
+      continue;
+    }
+    driver_.TapAt(way->screen);
+    driver_.RunSeconds(kHomewardSettle);
   }
   return "";
 }

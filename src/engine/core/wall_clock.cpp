@@ -16,4 +16,8 @@ double SystemWallClock::LocalSecondsSinceEpoch() const {
   return static_cast<double>(timegm(&local)) + fraction;
 }
 
+double SystemWallClock::UtcSecondsSinceEpoch() const {
+  return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
 }  // namespace engine

@@ -28,7 +28,7 @@ void Input::BeginFrame() {
   std::vector<int> changed;
   for (; taken < queued_.size(); ++taken) {
     const PointerEvent& event = queued_[taken];
-    if (!multi_touch_ && event.finger_id != 0) continue;
+    if (!Admits(event)) continue;
     if (event.kind != PointerEvent::Kind::Move) {
       if (std::find(changed.begin(), changed.end(), event.finger_id) != changed.end()) break;
       changed.push_back(event.finger_id);
@@ -36,6 +36,17 @@ void Input::BeginFrame() {
     Apply(event);
   }
   queued_.erase(queued_.begin(), queued_.begin() + static_cast<long>(taken));
+}
+
+bool Input::Admits(const PointerEvent& event) const {
+  if (multi_touch_) return true;
+  // One finger counts: the one held (also one that touched while multi-touch was on), else
+  // the next to touch. The mouse moving with nothing held still moves the pointer.
+  const auto held = std::find_if(touches_.begin(), touches_.end(), [](const Touch& touch) {
+    return touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Canceled;
+  });
+  if (held != touches_.end()) return event.finger_id == held->finger_id;
+  return event.kind == PointerEvent::Kind::Down || event.finger_id == 0;
 }
 
 void Input::Apply(const PointerEvent& event) {

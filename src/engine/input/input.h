@@ -33,7 +33,8 @@ class Input {
   // Takes the queued events into this frame's state. One press and one release per finger
   // are applied each frame, so a tap spans two frames as it would on a phone.
   void BeginFrame();
-  // When multi-touch is off, only the first finger counts.
+  // When multi-touch is off, only the first finger counts: the one held when it was switched
+  // off, else the next to touch; others are ignored from their press to their release.
   void SetMultiTouchEnabled(bool enabled) { multi_touch_ = enabled; }
   bool MultiTouchEnabled() const { return multi_touch_; }
 
@@ -61,6 +62,7 @@ class Input {
 
  private:
   Touch* FindTouch(int finger_id);
+  bool Admits(const PointerEvent& event) const;
   void Apply(const PointerEvent& event);
 
   std::vector<PointerEvent> queued_;

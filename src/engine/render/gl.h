@@ -9,11 +9,20 @@
 
 namespace engine::gl {
 
+// How many GL objects the names below hold now: what the game keeps on the GPU, so a run that
+// makes objects it never lets go shows as a count that keeps rising.
+inline int& LiveNames() {
+  static int live = 0;
+  return live;
+}
+
 template <void (*Delete)(GLuint)>
 class Name {
  public:
   Name() = default;
-  explicit Name(GLuint name) : name_(name) {}
+  explicit Name(GLuint name) : name_(name) {
+    if (name_ != 0) ++LiveNames();
+  }
   ~Name() { Reset(); }
   Name(Name&& other) noexcept : name_(std::exchange(other.name_, 0)) {}
   Name& operator=(Name&& other) noexcept {
@@ -28,7 +37,10 @@ class Name {
 
   GLuint Get() const { return name_; }
   void Reset() {
-    if (name_ != 0) Delete(name_);
+    if (name_ != 0) {
+      Delete(name_);
+      --LiveNames();
+    }
     name_ = 0;
   }
 

@@ -91,15 +91,17 @@ int JointsTheUniformsHold() {
 
 MeshPass::MeshPass()
     : joint_capacity_(JointsTheUniformsHold()),
-      plain_(MakeSceneProgram("scene", 0)),
-      skinned_(MakeSceneProgram("skinned scene", joint_capacity_)),
+      plain_(MakeSceneProgram("scene", 0, false)),
+      skinned_(MakeSceneProgram("skinned scene", joint_capacity_, false)),
+      plain_glass_(MakeSceneProgram("translucent scene", 0, true)),
+      skinned_glass_(MakeSceneProgram("skinned translucent scene", joint_capacity_, true)),
       white_(gl::MakeTexture(1, 1, kWhitePixel, gl::TextureSpace::Srgb, false)) {
   joint_rows_.reserve(static_cast<size_t>(joint_capacity_ * kVectorsPerJoint));
 }
 
-MeshPass::SceneProgram MeshPass::MakeSceneProgram(const char* name, int joints) {
-  SceneProgram made{
-      gl::MakeProgram(name, shaders::SceneVertex(joints).c_str(), shaders::kSceneFragment)};
+MeshPass::SceneProgram MeshPass::MakeSceneProgram(const char* name, int joints, bool glass) {
+  SceneProgram made{gl::MakeProgram(name, shaders::SceneVertex(joints).c_str(),
+                                    shaders::SceneFragment(glass).c_str())};
   const GLuint program = made.program.Get();
   made.model = glGetUniformLocation(program, "u_model");
   made.normal_matrix = glGetUniformLocation(program, "u_normal_matrix");
@@ -163,14 +165,15 @@ void MeshPass::Begin(const SceneView& view, const Lighting& lighting) {
   };
   const Vec3 light = to_world(lighting.light_direction);
   const Vec3 rim = to_world(lighting.rim_direction);
-  for (const SceneProgram* scene : {&skinned_, &plain_}) {
+  for (const SceneProgram* scene : {&skinned_, &plain_, &skinned_glass_, &plain_glass_}) {
     glUseProgram(scene->program.Get());
     glUniformMatrix4fv(scene->view_projection, 1, GL_FALSE, glm::value_ptr(view.view_projection));
     glUniform3fv(scene->eye, 1, glm::value_ptr(view.eye));
     glUniform3fv(scene->light_direction, 1, glm::value_ptr(light));
     glUniform3fv(scene->rim_direction, 1, glm::value_ptr(rim));
   }
-  current_ = &plain_;
+  // The loop leaves the last program current; the first draw makes its own current.
+  current_ = nullptr;
   glActiveTexture(GL_TEXTURE0);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
@@ -201,8 +204,9 @@ void MeshPass::DrawTranslucent(size_t first, size_t last, const SceneView& view,
   glBindVertexArray(0);
 }
 
-const MeshPass::SceneProgram& MeshPass::Use(bool skinned) {
-  const SceneProgram& wanted = skinned ? skinned_ : plain_;
+const MeshPass::SceneProgram& MeshPass::Use(bool skinned, bool translucent) {
+  const SceneProgram& wanted =
+      translucent ? (skinned ? skinned_glass_ : plain_glass_) : (skinned ? skinned_ : plain_);
   if (current_ != &wanted) glUseProgram(wanted.program.Get());
   current_ = &wanted;
   return wanted;
@@ -212,7 +216,7 @@ void MeshPass::DrawOne(const Gathered& item, bool translucent, FrameStats& stats
   const MeshRenderer& renderer = *item.renderer;
   const GpuMesh& gpu = *item.gpu;
   const Mesh& mesh = *renderer.mesh;
-  const SceneProgram& program = Use(item.skinned);
+  const SceneProgram& program = Use(item.skinned, translucent);
   if (item.skinned) {
     joint_rows_.clear();
     for (const Mat4& joint : renderer.JointMatrices()) {

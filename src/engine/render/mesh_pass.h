@@ -74,7 +74,7 @@ class MeshPass {
     GLint tint = -1;
     GLint joint_rows = -1;
   };
-  static SceneProgram MakeSceneProgram(const char* name, int joints);
+  static SceneProgram MakeSceneProgram(const char* name, int joints, bool glass);
 
   GpuMesh& Upload(const std::shared_ptr<const Mesh>& mesh);
   GpuMesh Build(const std::shared_ptr<const Mesh>& mesh);
@@ -98,12 +98,15 @@ class MeshPass {
   };
 
   void DrawOne(const Gathered& item, bool translucent, FrameStats& stats);
-  // Makes the plain or the skinned program current, if it is not.
-  const SceneProgram& Use(bool skinned);
+  // Makes the program a draw needs current, if it is not.
+  const SceneProgram& Use(bool skinned, bool translucent);
 
   int joint_capacity_ = 0;
+  // Opaque meshes, plain and skinned, and the same for translucent ones, which may be glass.
   SceneProgram plain_;
   SceneProgram skinned_;
+  SceneProgram plain_glass_;
+  SceneProgram skinned_glass_;
   const SceneProgram* current_ = nullptr;
   // Each joint's top three rows, as the skinned variant takes them.
   std::vector<Vec4> joint_rows_;

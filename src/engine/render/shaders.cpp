@@ -67,20 +67,11 @@ void main() {
 }
 )";
 
-}  // namespace
-
-std::string SceneVertex(int skinned_joints) {
-  std::string source = "#version 300 es\n";
-  if (skinned_joints > 0) {
-    source += "#define SKINNED\n#define MAX_JOINTS " + std::to_string(skinned_joints) + "\n";
-  }
-  return source + kSceneVertexBody;
-}
-
 // The warm toy look: a soft wrap light, shadowed sides that keep their hue, a rim on the
 // silhouette, a gloss, and gamma at the end. Colours arrive linear with occlusion baked in; the
-// result is premultiplied by its alpha.
-const char* const kSceneFragment = R"(#version 300 es
+// result is premultiplied by its alpha. With GLASS it also draws panes (translucent and fully
+// glossy); only translucent meshes need that, so opaque ones skip its cost on every pixel.
+constexpr const char* kSceneFragmentBody = R"(
 precision highp float;
 
 in vec3 v_world_position;
@@ -106,7 +97,17 @@ const float kShadowHue = 0.28;
 const float kStreakPlace = 0.55;  // across a round pane, from its middle to its edge
 const float kStreakWidth = 0.13;
 const float kStreakLight = 0.55;
-const float kGamma = 2.2;
+// x^(1/2.2) on [0, 1] as a sum of x, its square root and its fourth root: within one 8-bit
+// level of the power everywhere, exact at 0 and 1, and far cheaper than it on a software
+// renderer, which evaluates a power on every pixel from a logarithm and an exponential.
+const vec3 kGammaRoot = vec3(0.9997816);
+const vec3 kGammaFourthRoot = vec3(0.0724051);
+const vec3 kGammaLinear = vec3(-0.0721867);
+
+vec3 ToDisplay(vec3 linear) {
+  vec3 root = sqrt(linear);
+  return kGammaRoot * root + kGammaFourthRoot * sqrt(root) + kGammaLinear * linear;
+}
 
 void main() {
   vec4 base = v_color * u_tint * texture(u_texture, v_uv);
@@ -144,6 +145,7 @@ void main() {
   color = mix(color, albedo, unlit);
 
   float alpha = base.a;
+#ifdef GLASS
   if (gloss > 0.99 && alpha < 0.9) {
     // Glass turns opaque at grazing angles and under its highlight, and shows a window's bright
     // streak on the side toward the light, where a rounded pane would catch it.
@@ -155,10 +157,25 @@ void main() {
     color += streak * kStreakLight;
     alpha = min(1.0, alpha + edge * edge * 0.7 + highlight + streak * kStreakLight);
   }
+#endif
 
-  out_color = vec4(pow(clamp(color, 0.0, 1.0), vec3(1.0 / kGamma)) * alpha, alpha);
+  out_color = vec4(ToDisplay(clamp(color, 0.0, 1.0)) * alpha, alpha);
 }
 )";
+
+}  // namespace
+
+std::string SceneFragment(bool glass) {
+  return std::string("#version 300 es\n") + (glass ? "#define GLASS\n" : "") + kSceneFragmentBody;
+}
+
+std::string SceneVertex(int skinned_joints) {
+  std::string source = "#version 300 es\n";
+  if (skinned_joints > 0) {
+    source += "#define SKINNED\n#define MAX_JOINTS " + std::to_string(skinned_joints) + "\n";
+  }
+  return source + kSceneVertexBody;
+}
 
 const char* const kCanvasVertex = R"(#version 300 es
 layout(location = 0) in vec2 a_position;  // canvas units from the lower left

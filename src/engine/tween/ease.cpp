@@ -54,6 +54,10 @@ float Evaluate(Ease ease, float t, float s) {
       const float u = t - 1;
       return 1 - u * u * u * u;
     }
+    case Ease::OutQuint: {
+      const float u = t - 1;
+      return 1 + u * u * u * u * u;
+    }
     case Ease::InBack:
       return t * t * ((s + 1) * t - s);
     case Ease::OutBack: {

@@ -15,6 +15,7 @@ enum class Ease {
   OutCubic,
   InOutCubic,
   OutQuart,
+  OutQuint,
   InBack,
   OutBack,
   InOutBack,

@@ -1,5 +1,6 @@
 #include "engine/ui/canvas_system.h"
 
+#include "engine/input/gestures.h"
 #include "engine/input/input.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
@@ -148,6 +149,11 @@ CanvasSystem::CanvasSystem(World& world) : world_(world) {
   });
   world_.OnPhase(FramePhase::Commit, [this, alive](float) {
     if (!alive.expired()) Layout();
+  });
+  // Gestures leave out fingers that began on the interface: a press on a button is not also a
+  // drag of the world behind it.
+  Gestures::Of(world_).SetUiTest([this, alive](const Vec2& screen) {
+    return !alive.expired() && !RaycastAll(ScreenToCanvas(screen)).empty();
   });
 }
 

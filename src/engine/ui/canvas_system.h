@@ -10,6 +10,8 @@
 // went down, the nearest handler above the press that HandlesDrag() takes the drag; if that is
 // another handler (a scroll view around a button), the pressed one gets its Up at once and no
 // Click. Enter and Exit follow the handler under a pointer while it is down.
+//
+// It also tells the world's gesture layer whether a finger began over the interface.
 #pragma once
 
 #include "engine/math/types.h"

@@ -8,13 +8,13 @@
 namespace Quillary::Observer {
 
 EventDispatcher::Table& EventDispatcher::Lists() {
-  static Table table;
+  static Table callbackDict;
   static const bool cleared_with_each_world = [] {
-    engine::World::OnTearDown([] { table.clear(); });
+    engine::World::OnTearDown([] { callbackDict.clear(); });
     return true;
   }();
   (void)cleared_with_each_world;
-  return table;
+  return callbackDict;
 }
 
 // Every operation goes through here, so even a look-up leaves an (empty) list behind.
@@ -44,5 +44,11 @@ void EventDispatcher::Dispatch(EventTypes type, const std::any& data) {
 }
 
 void EventDispatcher::RemoveAllListeners() { Lists().clear(); }
+
+size_t EventDispatcher::ListenerCount() {
+  size_t count = 0;
+  for (const auto& [type, listeners] : Lists()) count += listeners.size();
+  return count;
+}
 
 }  // namespace Quillary::Observer

@@ -91,6 +91,9 @@ class EventDispatcher {
   static void Dispatch(EventTypes type, const std::any& data = {});
   // Forgets every list. The world's tear-down does it too, so a new world starts clean.
   static void RemoveAllListeners();
+  // Listeners of every type added and not yet removed: a count that rises level after level
+  // means something subscribes and never leaves.
+  static size_t ListenerCount();
 
  private:
   using Table = std::unordered_map<EventTypes, std::vector<EventListener>>;

@@ -2,7 +2,7 @@
 // class. The slot is a handle, so it reads as empty once its object is gone (and with the
 // world); the next look-up fills it again by search or by making a bare object.
 //
-// - Singleton: the newest object created takes the slot; `dont_destroy` keeps it across scenes.
+// - Singleton: the newest object created takes the slot; `dontDestroy` keeps it across scenes.
 // - PersistentSingleton: the first object takes the slot and survives scene changes; later
 //   copies destroy their own objects.
 // - PersistentHumbleSingleton: the newest object wins; older copies are destroyed.
@@ -37,7 +37,7 @@ T& LookUp(engine::Handle<T>& slot) {
 template <class T>
 class Singleton : public engine::Behaviour<T> {
  public:
-  bool dont_destroy = false;
+  bool dontDestroy = false;
 
   static T& Instance() { return singleton_detail::LookUp(slot_); }
   static bool IsExist() { return !slot_.IsEmpty(); }
@@ -45,7 +45,7 @@ class Singleton : public engine::Behaviour<T> {
   // The creation step: this object takes the slot, whatever it held.
   void Awake() override {
     slot_ = static_cast<T*>(this);
-    if (dont_destroy) this->GetWorld().DontDestroyOnLoad(this->Owner());
+    if (dontDestroy) this->GetWorld().DontDestroyOnLoad(this->Owner());
   }
 
  private:
@@ -79,17 +79,18 @@ class PersistentSingleton : public engine::Behaviour<T> {
 template <class T>
 class PersistentHumbleSingleton : public engine::Behaviour<T> {
  public:
-  double initialization_time = 0;
+  // Game time when the object was created: of two copies the one made later wins.
+  double InitializationTime = 0;
 
   static T& Instance() { return singleton_detail::LookUp(slot_); }
   static bool IsExist() { return !slot_.IsEmpty(); }
 
   void Awake() override {
     engine::World& world = this->GetWorld();
-    initialization_time = world.Time().Time();
+    InitializationTime = world.Time().Time();
     world.DontDestroyOnLoad(this->Owner());
     for (auto* other : world.template FindObjectsOfType<T>()) {
-      if (other != this && other->initialization_time < initialization_time) {
+      if (other != this && other->InitializationTime < InitializationTime) {
         world.Destroy(other->Owner());
       }
     }

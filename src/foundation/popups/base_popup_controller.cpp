@@ -4,6 +4,8 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "foundation/core/pelmer.h"
+#include "foundation/popups/tab_group.h"
+#include "foundation/widgets/resource_manager_ui.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -20,6 +22,14 @@ void BasePopupController::Initialize() {
       mainPopup = popup;
       break;
     }
+  }
+  resourceManagerUI = Owner().GetComponent<UI::ResourceManagerUI>();
+  if (resourceManagerUI) resourceManagerUI->Initialize();
+  // Only groups placed in the scene below the controller: the templates come after.
+  tabGroups.clear();
+  for (TabGroup* group : Owner().GetComponentsInChildren<TabGroup>()) {
+    tabGroups.emplace_back(group);
+    group->Initialize();
   }
   popupDict.clear();
   popups.clear();

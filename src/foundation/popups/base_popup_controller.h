@@ -1,6 +1,7 @@
 // The popup stack. Registers every popup below it by its exact class, shows a popup on top
 // (deciding what happens to the one that was there), closes popups and resumes the new top, and
 // gives the open popups rising draw orders so the top one is drawn last.
+// It also initialises the tab bars placed below it and the resource panel on its own object.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -17,7 +18,13 @@ namespace engine {
 class Canvas;
 }
 
+namespace Tovima::UI {
+class ResourceManagerUI;
+}
+
 namespace Tovima::UI::Popups {
+
+class TabGroup;
 
 class BasePopupController : public engine::Component {
  public:
@@ -55,6 +62,10 @@ class BasePopupController : public engine::Component {
   // The open stack, bottom first.
   std::vector<BasePopup*> Stack() const;
   BasePopup* MainPopup() const { return mainPopup.TryGet(); }
+  // The resource panel on the controller's own object, if it has one.
+  UI::ResourceManagerUI* ResourceManagerUI() const { return resourceManagerUI.TryGet(); }
+  // The tab bars below the controller that it initialised.
+  const std::vector<engine::Handle<TabGroup>>& TabGroups() const { return tabGroups; }
 
  protected:
   BasePopup* GetTopPopup() const;
@@ -70,9 +81,11 @@ class BasePopupController : public engine::Component {
   void Register(BasePopup& popup);
 
   engine::Handle<BasePopup> mainPopup;
+  engine::Handle<UI::ResourceManagerUI> resourceManagerUI;
   engine::Handle<engine::Canvas> canvas;
   std::unordered_map<std::type_index, engine::Handle<BasePopup>> popupDict;
   std::vector<engine::Handle<BasePopup>> popups;
+  std::vector<engine::Handle<TabGroup>> tabGroups;
   bool initialized = false;
 };
 

@@ -19,6 +19,8 @@ class ArrowWinPopup : public engine::Behaviour<ArrowWinPopup> {
 
   // One frame's swing along the arrow's own x axis, turning at the bounds.
   void MoveArrow();
+  // The multiplier of the last box entered (the win screen reads the field itself).
+  int GetIndexBonusMoney() const { return indexBonusMoney; }
   void OnTriggerEnter2D(engine::Collider2D& other) override;
 
   // The multiplier of a box by its object's name; 0 for anything that is no box.

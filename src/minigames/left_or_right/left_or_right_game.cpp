@@ -1,5 +1,6 @@
 #include "minigames/left_or_right/left_or_right_game.h"
 
+#include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -89,6 +90,11 @@ void LeftOrRightGame::NewCup() {
   if (cupPos) cup.GetTransform().SetPosition(cupPos->GetTransform().Position());
 }
 
+void LeftOrRightGame::DestroyCup() {
+  if (_cup) GetWorld().Destroy(*_cup);
+  _cup.Reset();
+}
+
 void LeftOrRightGame::PlaceCharacter(MainAnimationController& character, engine::GameObject& place,
                                      const char* firstState) {
   character.Owner().SetActive(true);
@@ -96,6 +102,9 @@ void LeftOrRightGame::PlaceCharacter(MainAnimationController& character, engine:
   character.Owner().GetTransform().SetPosition(place.GetTransform().Position());
   engine::tween::Rotate(character.Owner(), kFacingTheTable, 0);
   character.Play(firstState, 0);
+  // Posed at once: hidden mid-reach, the hand would otherwise still hold that pose at the next
+  // physics step and take the new cup the moment it is made.
+  if (engine::Animator* animator = character.animator.TryGet()) animator->Advance(0);
 }
 
 void LeftOrRightGame::DestroyFruits(const std::vector<engine::Handle<Fruit>>& fruits) {

@@ -133,6 +133,8 @@ class LeftOrRightGame : public engine::Component, public IMiniGame {
   void SetUpOnce();
   // A fresh cup from the asset pool at the cup's place, turned to face the drinker.
   void NewCup();
+  // The cup goes with the level it was made for, drunk or not.
+  void DestroyCup();
   // Shows a character at its place, facing the table, in its first state.
   void PlaceCharacter(MainAnimationController& character, engine::GameObject& place,
                       const char* firstState);

@@ -103,11 +103,15 @@ void MiniGame1::LoadLevel() {
   if (MainAnimationController* boy = manAnimController.TryGet()) {
     PlaceCharacter(*boy, *playerStandTransfrom, "MiniGame1NIdle");
   }
+  DestroyCards();
+  SwitchCameras(true);
+}
+
+void MiniGame1::DestroyCards() {
   for (const engine::Handle<engine::GameObject>& card : _fruitItems) {
     if (card) GetWorld().Destroy(*card);
   }
   _fruitItems.clear();
-  SwitchCameras(true);
 }
 
 void MiniGame1::ClearFruits() {
@@ -278,6 +282,9 @@ void MiniGame1::Deactivate() {
     girl->PlayIdle(0);
   }
   DestroyFruits(_fruits);
+  // Left by Back, the cards not taken and the cup would wait for the next deal.
+  DestroyCards();
+  DestroyCup();
   SwitchCameras(false);
   SetActivated(false);
   Owner().SetActive(false);

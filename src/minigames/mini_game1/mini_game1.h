@@ -83,6 +83,7 @@ class MiniGame1 : public engine::Behaviour<MiniGame1, LeftOrRightGame> {
   void HoldUp(Fruit& fruit, engine::GameObject& point);
   void RunTurnTimeline();
   void ClearFruits();
+  void DestroyCards();
 
   bool playerChose_ = false;
   bool timeTutorial = false;

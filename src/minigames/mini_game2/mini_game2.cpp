@@ -293,6 +293,7 @@ void MiniGame2::Deactivate() {
   }
   SetTraysShown(false);
   DestroyFruits(_fruits);
+  DestroyCup();  // left by Back, it would wait for the next level
   engine::log::Info("{}", ScoreName());
   StopEverything();
   SwitchCameras(false);

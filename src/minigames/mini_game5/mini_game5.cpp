@@ -82,7 +82,7 @@ void MiniGame5::SetFill(float fill) {
 }
 
 engine::GameObject* MiniGame5::FaceMask() const {
-  return maskPaint_ ? &maskPaint_->Owner() : nullptr;
+  return maskFaceWomenClone ? &maskFaceWomenClone->Owner() : nullptr;
 }
 
 void MiniGame5::SwitchLights(bool playing) {
@@ -142,11 +142,11 @@ void MiniGame5::MakeMask() {
   auto& paintable = face->AddComponent<engine::Paintable>();
   paintable.SetEnabled(false);
   maskCollider_ = collider;
-  maskPaint_ = paintable;
+  maskFaceWomenClone = paintable;
 }
 
 void MiniGame5::DropMask() {
-  for (auto* part : {&maskPaint_, &maskCollider_}) {
+  for (auto* part : {&maskFaceWomenClone, &maskCollider_}) {
     if (engine::Component* found = part->TryGet()) {
       // Off at once, so the face shows its own texture and rays pass it this frame.
       found->SetEnabled(false);
@@ -214,7 +214,7 @@ void MiniGame5::TurnCameraTo(const engine::GameObject& pose, std::function<void(
 
 void MiniGame5::ShowDrawing() {
   if (textDontWake) textDontWake->Owner().SetActive(true);
-  for (auto* part : {&maskPaint_, &maskCollider_}) {
+  for (auto* part : {&maskFaceWomenClone, &maskCollider_}) {
     if (engine::Component* found = part->TryGet()) found->SetEnabled(true);
   }
   SetShown(process_Bar, true);
@@ -297,6 +297,10 @@ void MiniGame5::EndDrawing(const char* said, const char* outcome) {
     girl->SetTrigger("EndDraw");
     girl->SetTrigger(outcome);
   }
+  MoveCameraWinLose();
+}
+
+void MiniGame5::MoveCameraWinLose() {
   if (cameraWinLoseTransform) TurnCameraTo(*cameraWinLoseTransform);
 }
 

@@ -122,6 +122,8 @@ class MiniGame5 : public engine::Behaviour<MiniGame5>, public IMiniGame {
   void EndDrawing(const char* said, const char* outcome);
   // The camera's turn to a pose's x and y angles (keeping its own z) and move to its place.
   void TurnCameraTo(const engine::GameObject& pose, std::function<void()> done = {});
+  // Either ending's view: the turn to cameraWinLoseTransform.
+  void MoveCameraWinLose();
   void MakeMask();
   void DropMask();
   void SwitchLights(bool playing);
@@ -137,8 +139,9 @@ class MiniGame5 : public engine::Behaviour<MiniGame5>, public IMiniGame {
   bool isClick = false;
   float timeIncreaseBar = 0;
   float timeDecreaseBar = 0;
-  // The components this level added to the face: its paintable skin and its collider.
-  engine::Handle<engine::Component> maskPaint_;
+  // This level's copy of the face mask: a fresh paintable skin laid on the face (so the strokes
+  // of an earlier level are gone), with the collider that lets a ray find the stroke's place.
+  engine::Handle<engine::Component> maskFaceWomenClone;
   engine::Handle<engine::Component> maskCollider_;
   std::vector<std::string> listTextChatBoxStart;
 };

@@ -5,8 +5,24 @@
 #include "engine/scene/component.h"
 #include "foundation/popups/base_popup.h"
 
+#include <vector>
+
+namespace Tovima::UI {
+class VisitRoomItem;
+}
+
 namespace Tovima::UI::Popups {
 
-class VisitRoomPopup : public engine::Behaviour<VisitRoomPopup, BasePopup> {};
+class VisitRoomPopup : public engine::Behaviour<VisitRoomPopup, BasePopup> {
+ public:
+  // Set by the scene: the three cards.
+  std::vector<engine::Handle<VisitRoomItem>> listVisitRoomItems;
+
+  void OnCloned(const engine::CloneMap& map) override;
+  void RefreshUIVisitRoomItem();
+
+ protected:
+  void BeforeShow(const std::any& data) override;
+};
 
 }  // namespace Tovima::UI::Popups

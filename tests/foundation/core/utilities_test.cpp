@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <thread>
 
 namespace Quillary {
@@ -49,6 +50,47 @@ TEST(TimeUtils, TheDayChangesAtLocalMidnight) {
   EXPECT_EQ(Utils::TimeUtils::FormatTimeSpan(3725), "01:02:05");
   EXPECT_EQ(Utils::TimeUtils::FormatTimeSpan(90061), "1:01:01:01");
   EXPECT_EQ(Utils::TimeUtils::FormatTimeSpanExcludeSecond(125), "02min");
+}
+
+TEST(TimeUtils, UtcRunsBehindALocalClockAheadOfIt) {
+  engine::World world;
+  constexpr double kLocal = 20000 * 86400.0 + 3600;
+  constexpr double kTwoHoursAhead = 7200;
+  world.SetWallClock(std::make_unique<engine::SteppedWallClock>(kLocal, kTwoHoursAhead));
+  EXPECT_DOUBLE_EQ(Utils::TimeUtils::CurrentSeconds(), kLocal);
+  EXPECT_DOUBLE_EQ(Utils::TimeUtils::CurrentSecondsUtc(), kLocal - kTwoHoursAhead);
+  EXPECT_EQ(Utils::TimeUtils::CurrentTicks() - Utils::TimeUtils::CurrentTicksUtc(),
+            static_cast<int64_t>(kTwoHoursAhead) * Utils::TimeUtils::kTicksPerSecond);
+  // Just after local midnight: the local day has begun, the UTC one has not.
+  EXPECT_EQ(Utils::TimeUtils::Now().Day(), 4);
+  EXPECT_EQ(Utils::TimeUtils::TicksToDateTime(Utils::TimeUtils::CurrentTicksUtc()).Day(), 3);
+}
+
+TEST(TimeUtils, MomentsReadTheirCalendarOnBothSidesOfTheEpoch) {
+  struct Case {
+    double seconds;
+    int year, month, day, hour, minute, second;
+  };
+  const Case cases[] = {
+      {0, 1970, 1, 1, 0, 0, 0},
+      {-1, 1969, 12, 31, 23, 59, 59},
+      {20000 * 86400.0 + 3725.5, 2024, 10, 4, 1, 2, 5},
+      {951782400 + 86399, 2000, 2, 29, 23, 59, 59},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.seconds);
+    const Utils::DateTime at = Utils::TimeUtils::SecondsToDateTime(c.seconds);
+    EXPECT_EQ((std::array{at.Year(), at.Month(), at.Day(), at.Hour(), at.Minute(), at.Second()}),
+              (std::array{c.year, c.month, c.day, c.hour, c.minute, c.second}));
+    EXPECT_DOUBLE_EQ(Utils::TimeUtils::TimespanSeconds(Utils::TimeUtils::Epoch, at), c.seconds);
+  }
+  EXPECT_DOUBLE_EQ(Utils::TimeUtils::TimespanHours(Utils::TimeUtils::SecondsToDateTime(5400),
+                                                   Utils::TimeUtils::Epoch),
+                   -1.5);
+  // The mark names the clock; a span between the two epochs is taken on their ticks.
+  EXPECT_EQ(Utils::TimeUtils::TimespanSeconds(Utils::TimeUtils::Epoch, Utils::TimeUtils::EpochUtc),
+            0);
+  EXPECT_FALSE(Utils::TimeUtils::Epoch == Utils::TimeUtils::EpochUtc);
 }
 
 TEST(CameraExtra, KeepsTheSidesOfNarrowScreensAndLeavesMiddleShapesAlone) {
