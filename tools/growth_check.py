@@ -1,42 +1,41 @@
 #!/usr/bin/python3
 """Reads the census lines of a long run (one at launch, then one every EVERY levels), prints
-them as a table, and fails when anything rose over the last half of the run beyond noise: the
-counts of objects, tweens, listeners and GPU objects by more than a few, the heap and the
-resident memory by more than a few per cent.
+them as a table, and fails when anything grew: the highest value of the last half of the run
+may pass the highest of the first half (the launch aside) only by noise. Highest against
+highest, because caches fill and let go as levels come and go, so single points swing.
 
 Usage: growth_check.py EVERY < census lines"""
 import json
 import sys
 
-# What a count may differ by between two home screens: a label or an effect still fading out.
-COUNT_NOISE = {"objects": 8, "tweens": 4, "listeners": 2, "gpu_objects": 4}
-# Memory varies with the allocator's own bookkeeping and the texts on screen.
-MEMORY_SHARE = {"heap_kb": 0.05, "rss_kb": 0.08}
+# What each figure may rise by beyond the first half's highest: a few objects or listeners of a
+# screen still fading out, the text and picture textures of the levels just played, and the
+# allocator's own swings.
+NOISE = {"objects": (8, 0), "tweens": (4, 0), "listeners": (2, 0), "gpu_objects": (8, 0.03),
+         "heap_kb": (0, 0.05), "rss_kb": (0, 0.05)}
 
 
 def main():
     every = int(sys.argv[1])
     lines = [json.loads(line) for line in sys.stdin if line.strip()]
-    fields = list(COUNT_NOISE) + list(MEMORY_SHARE)
-    print("level " + " ".join(f"{field:>11}" for field in fields))
+    lines = [line for line in lines if "gpu_objects" in line]  # the bench lines aside
+    print("level " + " ".join(f"{field:>11}" for field in NOISE))
     for index, line in enumerate(lines):
-        print(f"{index * every:5} " + " ".join(f"{line[field]:>11}" for field in fields))
-    if len(lines) < 3:
-        print("growth: too few census lines to judge", file=sys.stderr)
+        print(f"{index * every:5} " + " ".join(f"{line[field]:>11}" for field in NOISE))
+    played = lines[1:]
+    if len(played) < 2:
+        print("growth: too few census points to judge", file=sys.stderr)
         return 1
-    half = lines[len(lines) // 2:]
+    first, last = played[:len(played) // 2], played[len(played) // 2:]
     problems = []
-    for field, noise in COUNT_NOISE.items():
-        rise = max(line[field] for line in half) - half[0][field]
-        if rise > noise:
-            problems.append(f"{field} rose by {rise} over the last half")
-    for field, share in MEMORY_SHARE.items():
-        rise = max(line[field] for line in half) - half[0][field]
-        if rise > share * half[0][field]:
-            problems.append(f"{field} rose by {rise} kB over the last half")
+    for field, (count, share) in NOISE.items():
+        before = max(line[field] for line in first)
+        after = max(line[field] for line in last)
+        if after - before > max(count, share * before):
+            problems.append(f"{field} rose from {before} to {after} over the last half")
     for problem in problems:
         print("growth: " + problem)
-    print(f"growth: {len(lines) - 1} census points, "
+    print(f"growth: {len(played)} census points after launch, "
           f"{'nothing grew' if not problems else 'something grew'}")
     return 1 if problems else 0
 

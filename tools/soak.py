@@ -44,6 +44,9 @@ HOSTILE_VALUES = {
 # Remote settings a server might send that are integers but out of any sensible range.
 HOSTILE_REMOTE = {"FOPCLWTOA": "-5", "ITLCORD": "2147483647", "CLWSDS": "0",
                   "ON_OR_OFF_APP_OPEN_ADS": "1", "IS_SHOW_BANNER": "-1"}
+# Error lines a developer build writes by design when its developer panel is given bad input,
+# as the monkey gives it; anything else logged as an error fails the run.
+DEVELOPER_PANEL_LINES = ["[E] GoLevel: "]
 # How the save file itself may be broken before the game opens it.
 BROKEN_FILES = ["truncated", "garbage", "empty", "wrong table", "odd values"]
 
@@ -154,10 +157,17 @@ def write_broken_save(path, run):
             file.truncate(int(size * run.file_cut))
 
 
-def balances(state):
-    """The stored numbers that are a balance of the player's: none may be negative."""
-    stored = state.get("stored", {})
-    return {key: stored[key] for key in ("TOTAL_COIN",) if isinstance(stored.get(key), int)}
+def negatives(state, run):
+    """Balances below zero the game stored or shows: a stored one the run's save started with
+    (tampered) reads as empty, so only a new one counts; a label may never show one."""
+    found = []
+    stored = state.get("stored", {}).get("TOTAL_COIN")
+    if isinstance(stored, int) and stored < 0 and stored != run.values.get("TOTAL_COIN"):
+        found.append(f"TOTAL_COIN was {stored}")
+    for text in state.get("texts", []):
+        if len(text) > 1 and text[0] == "-" and text[1].isdigit():
+            found.append(f"a label showed {text}")
+    return found
 
 
 def execute(run, playtest, work, keep):
@@ -173,8 +183,14 @@ def execute(run, playtest, work, keep):
         command.insert(1, "--phone")
     with open(os.path.join(folder, "log"), "w") as log:
         done = subprocess.run(command, stdout=subprocess.PIPE, stderr=log, text=True)
+    with open(os.path.join(folder, "states"), "w") as out:
+        out.write(done.stdout)
     problems = []
-    if done.returncode != 0:
+    with open(os.path.join(folder, "log")) as log:
+        lines = log.read().splitlines()
+    errors = [line for line in lines if line.startswith("[E]")]
+    only_panel = errors and all(line.startswith(tuple(DEVELOPER_PANEL_LINES)) for line in errors)
+    if done.returncode != 0 and not (only_panel and lines[-1].startswith("playtest: the engine logged")):
         problems.append(f"playtest exited {done.returncode}")
     game_time = 0.0
     for line in done.stdout.splitlines():
@@ -184,9 +200,8 @@ def execute(run, playtest, work, keep):
             problems.append("a line that is no JSON: " + line[:80])
             continue
         game_time = max(game_time, state.get("time", 0))
-        for key, value in balances(state).items():
-            if value < 0:
-                problems.append(f"{key} was {value} at {state['time']:.2f} s")
+        for negative in negatives(state, run):
+            problems.append(f"{negative} at {state['time']:.2f} s")
     if problems:
         with open(os.path.join(folder, "log")) as log:
             tail = log.readlines()[-15:]

@@ -3,6 +3,8 @@
 #include "foundation/core/time_utils.h"
 #include "state/game_base.h"
 
+#include <algorithm>
+
 void DailyRewardManager::Start() { ResetCompletedStreak(); }
 
 const ::DailyRewardConfig& DailyRewardManager::GetDailyRewardConfig() {
@@ -13,7 +15,15 @@ const ::DailyRewardConfig& DailyRewardManager::GetDailyRewardConfig() {
 
 int64_t DailyRewardManager::Today() { return Quillary::Utils::TimeUtils::CurrentDays(); }
 
-int DailyRewardManager::NextDayIndex() { return GameBase::TotalClaimedDays() + 1; }
+namespace {
+// A stored streak outside a week (a tampered save) counts from the week's nearer end, so the
+// next day's index cannot overflow.
+int ClaimedDays() {
+  return std::clamp(GameBase::TotalClaimedDays(), 0, DailyRewardManager::kStreakDays);
+}
+}  // namespace
+
+int DailyRewardManager::NextDayIndex() { return ClaimedDays() + 1; }
 
 bool DailyRewardManager::CanClaimToday() { return Today() > GameBase::ClaimedDay(); }
 
@@ -27,6 +37,6 @@ void DailyRewardManager::ResetCompletedStreak() {
 }
 
 void DailyRewardManager::AdvanceStreak() {
-  GameBase::SetTotalClaimedDays(GameBase::TotalClaimedDays() + 1);
+  GameBase::SetTotalClaimedDays(ClaimedDays() + 1);
   GameBase::SetClaimedDay(static_cast<int>(Today()));
 }

@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdint>
@@ -113,11 +114,13 @@ RemoteSettings& Remote() {
 
 // ---------------------------------------------------------------- progress
 
-int GameBase::CurrentLevel() { return Store().GetInt(CURRENT_LEVEL, 1); }
+// A tampered save may hold a level below the first or a negative balance; the game reads them
+// as the first level and an empty purse, so Play always finds a level and nothing shows below 0.
+int GameBase::CurrentLevel() { return std::max(1, Store().GetInt(CURRENT_LEVEL, 1)); }
 void GameBase::SetCurrentLevel(int value) { Store().SetInt(CURRENT_LEVEL, value); }
 void GameBase::AddCurrentLevel(int delta) { SetCurrentLevel(SaturatingAdd(CurrentLevel(), delta)); }
 
-int GameBase::TotalCoin() { return Store().GetInt(TOTAL_COIN, 0); }
+int GameBase::TotalCoin() { return std::max(0, Store().GetInt(TOTAL_COIN, 0)); }
 void GameBase::SetTotalCoin(int value) {
   Store().SetInt(TOTAL_COIN, value);
   EventDispatcher::Dispatch(EventTypes::GoldChanged);

@@ -116,22 +116,24 @@ TEST_F(GameBaseTest, CoinAndSkinWritesRaiseTheirEventEveryTime) {
 }
 
 TEST_F(GameBaseTest, AddingStopsAtTheLimitsInsteadOfWrapping) {
+  // Below the bottom, a balance reads as empty and a level as the first.
   struct Case {
-    int start, delta, result;
+    int start, delta, coins, level;
   };
   const Case cases[] = {
-      {100, -30, 70},
-      {INT_MAX - 5, 10, INT_MAX},
-      {INT_MAX, INT_MAX, INT_MAX},
-      {INT_MIN + 5, -10, INT_MIN},
+      {100, -30, 70, 70},
+      {INT_MAX - 5, 10, INT_MAX, INT_MAX},
+      {INT_MAX, INT_MAX, INT_MAX, INT_MAX},
+      {INT_MIN + 5, -10, 0, 1},
+      {5, -10, 0, 1},
   };
   for (const Case& c : cases) {
     GameBase::SetTotalCoin(c.start);
     GameBase::AddTotalCoin(c.delta);
-    EXPECT_EQ(GameBase::TotalCoin(), c.result) << c.start << " + " << c.delta;
+    EXPECT_EQ(GameBase::TotalCoin(), c.coins) << c.start << " + " << c.delta;
     GameBase::SetCurrentLevel(c.start);
     GameBase::AddCurrentLevel(c.delta);
-    EXPECT_EQ(GameBase::CurrentLevel(), c.result) << c.start << " + " << c.delta;
+    EXPECT_EQ(GameBase::CurrentLevel(), c.level) << c.start << " + " << c.delta;
   }
 }
 

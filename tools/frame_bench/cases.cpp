@@ -27,7 +27,6 @@ using Tovima::Minigame::MiniGameType;
 // The stretch after Play is pressed that counts as the level's start: the move from the home
 // to the level and its first moments, where whatever a level sets up shows as a long frame.
 constexpr double kStartSeconds = 1.5;
-constexpr double kPopupWithin = 5;
 constexpr int kWonLevel = 1;   // the card game
 constexpr int kLostLevel = 2;  // the tray game: the card game cannot be lost
 

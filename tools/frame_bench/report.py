@@ -161,6 +161,14 @@ def main():
                 f"| {play['draws']} | {play['triangles']} | {ms(start['max_ms'])} | {reads} "
                 f"| {speed} | {resident} |")
         say("")
+        quiet_peaks = [mb_from_mib(row["undrawn"]["peak_rss_mib"]) for row in levels if row["undrawn"]]
+        drawn_peaks = [mb_from_mib(row["peak_rss_mib"]) for row in levels]
+        if quiet_peaks:
+            say(f"Without a renderer the game peaks at {min(quiet_peaks):.0f} to "
+                f"{max(quiet_peaks):.0f} MB; drawn, at {min(drawn_peaks):.0f} to "
+                f"{max(drawn_peaks):.0f} MB. The difference comes with drawing: what is sent "
+                "to the renderer (textures, meshes, buffers) and the renderer's own state.")
+            say("")
 
     if screens:
         say("## Screens")
@@ -226,6 +234,24 @@ def main():
             "and waits for the picture; the game's own code (`frame_bench`, which holds it) takes "
             f"{game_said}. So a drawn frame costs what its pixels cost, and on a busy machine "
             "it waits for cores.")
+        say("")
+
+    undrawn_profile = folder / "profile-undrawn.tsv"
+    if undrawn_profile.exists() and undrawn_profile.read_text().strip():
+        level = (folder / "undrawn-profiled.txt").read_text().strip()
+        say(f"Without drawing, level {level} is the slowest. Its CPU samples (perf with call "
+            "graphs, the whole run, loading on the worker thread included) by the engine's, "
+            "the game's and Bullet's functions, each with what it calls:")
+        say("")
+        say("| share | function |")
+        say("|---|---|")
+        for line in undrawn_profile.read_text().splitlines():
+            share, function = line.split("\t", 1)
+            say(f"| {share} | `{function}` |")
+        say("")
+        say("A share counts what the function calls, so rows of one share are one path: read "
+            "down from `engine::World::Tick` to the first function of the game's or Bullet's "
+            "own work.")
         say("")
 
     say("## How to measure")

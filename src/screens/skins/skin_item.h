@@ -69,6 +69,16 @@ class SkinItem : public engine::Behaviour<SkinItem> {
   void Done();
   void DoneDaily(const SkinData& data);
 
+  // Hooks a cell template may bind for controls this screen does not show (achievements, gift
+  // codes, a dock, effects, a used label); they do nothing.
+  void OnClickButtonAchievement() {}
+  void OnClickButtonGiftcode() {}
+  void SetSkin() {}
+  void OnClick() {}
+  void SetActiveDock(bool active) { (void)active; }
+  void SetActiveFX(bool active) { (void)active; }
+  void SetActiveUsedLabel(bool active) { (void)active; }
+
  private:
   void Grant(const SkinData& granted);
   void Wear(int skinId);

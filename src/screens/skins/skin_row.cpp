@@ -35,6 +35,16 @@ void SkinRow::Setup(const SkinConfig& skinConfig, int& index,
   }
 }
 
+void SkinRow::ResetDock() {
+  // Two passes over the cells, as the row's template expects; neither changes anything.
+  constexpr int kPasses = 2;
+  for (int pass = 0; pass < kPasses; ++pass) {
+    for (const auto& item : SkinItems) {
+      if (item) item->SetActiveDock(false);
+    }
+  }
+}
+
 void SkinRow::Refesh() {
   for (const auto& item : SkinItems) {
     if (item) item->Refesh();

@@ -29,4 +29,7 @@ class SkinRow : public engine::Behaviour<SkinRow> {
   // past them. The catalogue's default skin is stored as unlocked when its cell is made.
   void Setup(const SkinConfig& skinConfig, int& index, Tovima::UI::Popups::SkinPopup& popupSkin);
   void Refesh();
+  // Clears the cells' docks, which this screen does not show: a walk over the row that changes
+  // nothing.
+  void ResetDock();
 };
