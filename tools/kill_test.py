@@ -10,7 +10,8 @@ one moved on by whole wins and whole purchases:
 
     level = level before + wins (0 or 1)
     coins = coins before + wins * coins per level - prices of the room levels bought meanwhile
-    chest = chest before + wins * chest step, or 0 once that reached a full chest
+    chest = chest before (a full one counting as full) + wins * chest step, or 0 once that
+            reached a full chest
 
 and no room level bought before may be lost.
 
@@ -118,8 +119,11 @@ def disagreement(before, after):
     if after.get("TOTAL_COIN", 0) != coins:
         return (f"coins are {after.get('TOTAL_COIN')}, not {coins} (before "
                 f"{before.get('TOTAL_COIN', 0)}, {wins} win(s), {spent} spent)")
-    chest = before.get("CHEST_WIN", 0) + wins * CHEST_STEP
-    allowed = {chest, 0} if chest >= CHEST_FULL else {chest}
+    # A win counts a chest already full (killed before its result reset it) as full.
+    chest = before.get("CHEST_WIN", 0)
+    if wins:
+        chest = min(max(chest, 0), CHEST_FULL) + CHEST_STEP
+    allowed = {chest, 0} if wins and chest >= CHEST_FULL else {chest}
     if after.get("CHEST_WIN", 0) not in allowed:
         return f"the chest is {after.get('CHEST_WIN')}, not {' or '.join(map(str, allowed))}"
     return ""

@@ -6,7 +6,9 @@
 #include "foundation/core/event_dispatcher.h"
 #include "state/game_base.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 using Quillary::Observer::EventDispatcher;
 using Quillary::Observer::EventTypes;
@@ -31,19 +33,26 @@ void UIGold::OnCloned(const engine::CloneMap& map) { map.Remap(textGold); }
 void UIGold::OnGoldChanged(EventTypes, const std::any&) { UpdateCoinText(); }
 
 void UIGold::UpdateCoinText() {
-  Sequence =
-      engine::tween::Sequence()
-          .At(kCountDelay,
-              [this] {
-                engine::tween::To<float>([this] { return static_cast<float>(currentTotalCoin); },
-                                         [this](float at) {
-                                           currentTotalCoin = static_cast<int>(std::lround(at));
-                                           Show(currentTotalCoin);
-                                         },
-                                         static_cast<float>(GameBase::TotalCoin()), kCountSeconds)
-                    .SetTarget(Owner());
-              })
-          .SetTarget(Owner());
+  Sequence = engine::tween::Sequence()
+                 .At(kCountDelay,
+                     [this] {
+                       // A float holds a large balance only roughly: no step of the count may pass
+                       // the range of the balance, and the count ends on the balance itself.
+                       engine::tween::To<float>(
+                           [this] { return static_cast<float>(currentTotalCoin); },
+                           [this](float at) {
+                             currentTotalCoin = static_cast<int>(std::clamp<long>(
+                                 std::lround(at), 0, std::numeric_limits<int>::max()));
+                             Show(currentTotalCoin);
+                           },
+                           static_cast<float>(GameBase::TotalCoin()), kCountSeconds)
+                           .SetTarget(Owner())
+                           .OnComplete([this] {
+                             currentTotalCoin = GameBase::TotalCoin();
+                             Show(currentTotalCoin);
+                           });
+                     })
+                 .SetTarget(Owner());
 }
 
 void UIGold::Show(int coins) {

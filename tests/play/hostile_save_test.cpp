@@ -1,5 +1,6 @@
 // A save or remote settings that were broken or tampered with still start a playable game: the
 // home screen shows, the balance is never negative, and the next level plays to its win.
+#include "engine/core/log.h"
 #include "playtest/bot.h"
 #include "playtest/driver.h"
 #include "state/game_base.h"
@@ -23,6 +24,7 @@ namespace fs = std::filesystem;
 
 constexpr double kHomeWithin = 10;
 constexpr double kLongestLevel = 120;
+constexpr double kCountingSeconds = 3;
 constexpr const char* kSave = "prefs.db";
 constexpr const char* kRemote = "remote-config.json";
 
@@ -152,6 +154,7 @@ TEST_P(HostileSave, StillStartsAPlayableGame) {
       each.spoil(data / kSave);
     }
     if (each.remote) std::ofstream(data / kRemote) << each.remote;
+    const int errors = engine::log::ErrorCount();
     {
       Driver driver(WithData(data), false);
       SetAll(driver, kReturning);
@@ -167,7 +170,11 @@ TEST_P(HostileSave, StillStartsAPlayableGame) {
       ASSERT_TRUE(Press(driver, "Home"));
       RunUntilHome(driver);
       EXPECT_TRUE(driver.OnTop("MainPopup"));
+      driver.RunSeconds(kCountingSeconds);  // the coin counter counts up to the new balance
+      EXPECT_FALSE(ShowsANegativeNumber(driver));
     }
+    // Read as well as it can be, a broken save is no fault of the program's.
+    EXPECT_EQ(engine::log::ErrorCount(), errors) << "errors were logged";
     fs::remove_all(data);
   }
 }

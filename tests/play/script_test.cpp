@@ -14,7 +14,7 @@ TEST(Script, ParsesStepsAndRejectsWhatCannotRun) {
   EXPECT_EQ(steps[2].line, 4);
 
   for (const char* bad : {"jump 3", "wait", "wait soon", "down 0.5", "play draw", "ads maybe",
-                          "state now", "wait 1\nset A 1"}) {
+                          "state now", "wait 1\nset A 1", "home soon", "where", "census 5"}) {
     EXPECT_THROW(ParseScript(bad), ScriptError) << bad;
   }
 }

@@ -26,6 +26,7 @@ constexpr const char* kHomeward[] = {"AdClose", "Close", "NoThanks", "Skip", "Ho
 // How long a tap on the way home is given to take effect before the next look.
 constexpr double kHomewardSettle = 0.5;
 constexpr const char* kHome = "MainPopup";
+constexpr const char* kPlay = "Play";
 
 std::string Joined(const std::vector<std::string>& words) {
   std::string joined;
@@ -118,8 +119,12 @@ std::string StepRunner::Until(const Step& step) {
 
 std::string StepRunner::Home(double seconds) {
   const double deadline = driver_.Time() + seconds;
-  while (!driver_.OnTop(kHome)) {
+  for (;;) {
     const std::vector<Control> controls = driver_.UsableControls();
+    // Home is where Play can be pressed: a panel over the home screen counts as in the way.
+    const bool can_play = std::any_of(controls.begin(), controls.end(),
+                                      [](const Control& each) { return each.name == kPlay; });
+    if (driver_.OnTop(kHome) && can_play) return "";
     if (driver_.Time() >= deadline) {
       std::vector<std::string> usable;
       for (const Control& control : controls) usable.push_back(control.name);
@@ -143,7 +148,6 @@ std::string StepRunner::Home(double seconds) {
     driver_.TapAt(way->screen);
     driver_.RunSeconds(kHomewardSettle);
   }
-  return "";
 }
 
 std::string StepRunner::Tap(const std::string& name) {

@@ -19,8 +19,8 @@ class StepRunner {
 
  private:
   std::string Until(const Step& step);
-  // Taps its way to the home screen (it is on top and takes input) within `seconds`; answers
-  // why not, naming what showed and what could be pressed.
+  // Taps its way to the home screen (it is on top, takes input and Play can be pressed) within
+  // `seconds`; answers why not, naming what showed and what could be pressed.
   std::string Home(double seconds);
   std::string Tap(const std::string& name);
   void Monkey(double seconds);

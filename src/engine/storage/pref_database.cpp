@@ -38,9 +38,11 @@ Statement PrepareStatement(sqlite3* connection, const char* sql) {
   return Statement(raw);
 }
 
+// Also a plain error: a database whose prefs table has other columns is some other program's,
+// and kept, it would lose every change from now on.
 bool IsNoDatabase(int code) {
   const int primary = code & kPrimaryCodeMask;
-  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR;
 }
 
 PrefValue ReadValue(sqlite3_stmt* row, int column) {

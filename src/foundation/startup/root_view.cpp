@@ -22,7 +22,10 @@ SkinConfig& RootView::GetSkinConfig() const {
 }
 
 void RootView::LoadData() {
-  if (!GameBase::IsFirstPlaying()) return;
+  // A stored skin the catalogue does not have (a tampered save, or one from a build with other
+  // skins) is put back to the default, as on the first run.
+  const bool known = GetSkinConfig().GetSkinData(GameBase::CurrentSkinMain()) != nullptr;
+  if (!GameBase::IsFirstPlaying() && known) return;
   GameBase::SetIsFirstPlaying(false);
   GameBase::SetCurrentSkinMain(GetSkinConfig().SkinDefault()->Id);
 }

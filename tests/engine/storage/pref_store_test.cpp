@@ -148,6 +148,18 @@ TEST(PrefStoreTest, AFileThatIsNoDatabaseIsMovedAsideAndAFreshStoreWorks) {
   EXPECT_EQ(moved, 1);
 }
 
+TEST(PrefStoreTest, ADatabaseWithAnotherProgramsPrefsTableIsMovedAsideAndAFreshStoreWorks) {
+  TempFolder folder;
+  fs::create_directories(folder.Path());
+  RawConnection(folder.File()).Exec("CREATE TABLE prefs(name, amount, extra)");
+  {
+    auto store = OpenOrFail(folder);
+    ASSERT_NE(store, nullptr);
+    store->SetInt("CURRENT_LEVEL", 6);
+  }
+  EXPECT_EQ(OpenOrFail(folder)->GetInt("CURRENT_LEVEL", 1), 6);
+}
+
 TEST(PrefStoreTest, AReadOnlyDiskKeepsTheLastGoodSaveAndTheGameGoesOn) {
   TempFolder folder;
   {
