@@ -6,8 +6,9 @@ model and card picture of every entry.
 For each prop: the model is glTF binary with named nodes the game needs, materials named only
 by surface kind, vertex colours and normals on every primitive, a triangle count inside its
 kind's budget and a size that fits the table; a liquid the game tints is white; the card is a
-256 x 256 picture with a transparent border. Prints a table of triangles and bytes, and exits
-with 1 when anything is wrong."""
+256 x 256 picture with a transparent border. The pieces a game places itself (kind "tray", which
+keeps them out of the pool the games deal from) each have their own nodes and size, in PIECES.
+Prints a table of triangles and bytes, and exits with 1 when anything is wrong."""
 
 import json
 import os
@@ -44,7 +45,6 @@ SPAN = {
     "cake": (0.35, 0.7),
     "blender": (0.5, 1.0),
     "cup": (0.3, 0.5),
-    "tray": (0.6, 1.1),
     "topping": (0.3, 0.8),
 }
 # Nodes the game looks up by name, and the tinted liquids among them, which must be white.
@@ -52,7 +52,17 @@ NAMED = {
     "blender": ("Base", "Dial", "Jar", "Juice", "Blades", "Lid", "Mouth", "Spout"),
     "cup": ("Glass", "Liquid"),
     "drink": ("Glass", "Liquid"),
-    "tray": ("Cover", "Slot"),
+}
+# The pieces filed as kind "tray": each game that places one looks up its own nodes, and each
+# has its own size, so they are checked by id: (nodes, widest horizontal span).
+PIECE_KIND = "tray"
+PIECES = {
+    "tray": (("Cover", "Slot"), (0.6, 1.1)),  # the dome hides the biggest fruit
+    "yes_no_dial": (("Needle",), (0.8, 1.2)),
+    "left_right_dial": (("Needle",), (0.8, 1.2)),
+    "side_table": ((), (0.9, 1.3)),
+    "small_table": (("Screen",), (2.6, 3.2)),  # both players stand behind it
+    "toothpaste": (("Body",), (0.6, 1.0)),  # the boy squeezes it by its body
 }
 TINTED = {"blender": "Juice", "cup": "Liquid"}
 ICON_SIZE = 256
@@ -113,15 +123,28 @@ def node_matrices(document):
     return found
 
 
+def rules(entry):
+    """The nodes the game looks up in a prop's model and the span the model must have, or None
+    for a piece this check has no rules for."""
+    if entry["kind"] == PIECE_KIND:
+        return PIECES.get(entry["id"])
+    return NAMED.get(entry["kind"], ()), SPAN[entry["kind"]]
+
+
 def check_model(entry, path):
     problems = []
+    found = rules(entry)
+    if found is None:
+        problems.append(f"no rules for the piece {entry['id']}: add its nodes and size to PIECES")
+        found = (), (0, float("inf"))
+    needed, (low_span, high_span) = found
     document, binary = read_glb(path)
     names = {m.get("name", "") for m in document.get("materials", [])}
     if names - SURFACES:
         problems.append(f"materials not named by a surface kind: {sorted(names - SURFACES)}")
     nodes = node_matrices(document)
     node_names = [name for name, _ in nodes.values()]
-    missing = [n for n in NAMED.get(entry["kind"], ()) if n not in node_names]
+    missing = [n for n in needed if n not in node_names]
     if missing:
         problems.append(f"missing nodes {missing}")
     triangles, points = 0, []
@@ -147,9 +170,8 @@ def check_model(entry, path):
     points = np.concatenate(points)
     # glTF is +y up: the table's plane is x-z.
     span = max(np.ptp(points[:, 0]), np.ptp(points[:, 2]))
-    low, high = SPAN[entry["kind"]]
-    if not low <= span <= high:
-        problems.append(f"{span:.2f} units across, outside {low}..{high}")
+    if not low_span <= span <= high_span:
+        problems.append(f"{span:.2f} units across, outside {low_span}..{high_span}")
     return triangles, problems
 
 

@@ -9,54 +9,26 @@
 Blender runs headless, several at once, each on a share of the ids and of the processor. The
 same scripts give the same files each time."""
 
-import os
 import subprocess
 import sys
-from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 from catalogue import catalogue, prop_ids, write_catalogue
+from kit import headless
 
 ART = Path(__file__).resolve().parent
 ROOT = ART.parent
 ASSETS = ROOT / "assets"
 SHEET = ROOT / "docs" / "props_sheet.png"
-# Blender takes the first python3.11 on PATH and needs the system one, which has numpy.
-BLENDER_ENV = dict(os.environ, PATH="/usr/bin:" + os.environ.get("PATH", ""))
 
 
 def run_blender(script, ids, threads):
-    command = [
-        "blender",
-        "-b",
-        "--factory-startup",
-        "--python-exit-code",
-        "1",
-        "-t",
-        str(threads),
-        "-P",
-        str(ART / script),
-        "--",
-        str(ASSETS),
-        *ids,
-    ]
-    done = subprocess.run(command, env=BLENDER_ENV, capture_output=True, text=True)
-    report = [line for line in done.stdout.splitlines() if line.startswith(("model ", "icon "))]
-    if done.returncode != 0:
-        sys.stderr.write(done.stdout[-4000:] + done.stderr[-4000:])
-        raise RuntimeError(f"{script} failed on {' '.join(ids)}")
-    return report
+    return headless.run(ART / script, [str(ASSETS), *ids], threads, ("model ", "icon "),
+                        f"{script} failed on {' '.join(ids)}")
 
 
 def in_parallel(script, ids):
-    cores = os.cpu_count() or 4
-    jobs = max(1, min(len(ids), cores // 2))
-    batches = [ids[i::jobs] for i in range(jobs)]
-    with ThreadPoolExecutor(jobs) as pool:
-        for report in pool.map(
-            lambda batch: run_blender(script, batch, max(1, cores // jobs)), batches
-        ):
-            print("\n".join(report))
+    headless.shared(ids, lambda batch, threads: run_blender(script, batch, threads))
 
 
 def chosen(ids):

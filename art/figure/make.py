@@ -9,7 +9,6 @@ Each model builds in its own headless Blender, side by side. The same scripts gi
 files each time."""
 
 import os
-import subprocess
 import sys
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
@@ -20,22 +19,14 @@ ROOT = ART.parent
 ASSETS = ROOT / "assets"
 SHEET = ROOT / "docs" / "cast_sheet.png"
 NAMES = ("girl", "boy", "father")
-# Blender takes the first python3.11 on PATH and needs the system one, which has numpy.
-BLENDER_ENV = dict(os.environ, PATH="/usr/bin:" + os.environ.get("PATH", ""))
-
 sys.path.insert(0, str(ART))
+
+from kit import headless  # noqa: E402
 
 
 def blender(script, *arguments, threads=4):
-    command = ["blender", "-b", "--factory-startup", "--python-exit-code", "1", "-t",
-               str(threads), "-P", str(FIGURE / script), "--", str(ASSETS), *arguments]
-    done = subprocess.run(command, env=BLENDER_ENV, capture_output=True, text=True)
-    report = [line for line in done.stdout.splitlines()
-              if line.startswith(("model ", "icon ", "sheet "))]
-    if done.returncode != 0:
-        sys.stderr.write(done.stdout[-4000:] + done.stderr[-4000:])
-        raise RuntimeError(f"{script} {' '.join(arguments)} failed")
-    return report
+    return headless.run(FIGURE / script, [str(ASSETS), *arguments], threads,
+                        ("model ", "icon ", "sheet "), f"{script} {' '.join(arguments)} failed")
 
 
 def models(names):

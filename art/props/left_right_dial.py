@@ -8,11 +8,10 @@ foot of the half-round; at rest it points straight up)."""
 
 import numpy as np
 
-from kit.node import Node
 from kit.prop import Prop, View
-from kit.shapes import cylinder, rounded_box
+from kit.shapes import rounded_box
 from kit.surface import Surface
-from props.yes_no_dial import CREAM, MARK, PIVOT, RADIUS, STAND, THICK, _turn, half_round, needle
+from props.yes_no_dial import MARK, THICK, _turn, dial
 
 PROP = Prop(
     id="left_right_dial",
@@ -28,14 +27,6 @@ LEFT, RIGHT = "4fa8f7", "ffa53c"
 # An arrow on each half: a shaft and a head of two strokes meeting at its tip.
 ARROW_AT = (0.24, 0.2)  # across from the pivot, and up
 SHAFT, STROKE, BAR = 0.2, 0.11, 0.05
-
-
-def face():
-    """The coloured face on the board's front: right of the pivot orange, left of it blue."""
-    part = half_round(RADIUS - 0.05, 0.012, RIGHT, Surface.FLAT)
-    part.vertices[:, 1] -= THICK + 0.005
-    part.occlusion = 0.0
-    return part.tint(LEFT, part.vertices[:, 0] < 0)
 
 
 def arrow(side):
@@ -57,14 +48,5 @@ def arrow(side):
 
 
 def build():
-    board = half_round(RADIUS, THICK, CREAM, Surface.GLOSSY)
-    board.vertices[:, 2] += PIVOT
-    marks = [m.transformed(np.eye(3), (0, 0, PIVOT)) for m in arrow(-1) + arrow(1)]
-    colours = face()
-    colours.vertices[:, 2] += PIVOT
-    stand = rounded_box((0, 0.02, PIVOT / 2), (0.5, 0.16, PIVOT), STAND, Surface.GLOSSY,
-                        bevel=0.04, step=0.2)
-    base = cylinder((0, 0.02, 0), 0.3, 0.06, STAND, Surface.GLOSSY, bevel=0.02, segments=20)
-    root = Node("LeftRightDial", [board, colours, stand, base] + marks)
-    root.add(needle())
-    return root
+    # Orange right of the pivot, blue left of it.
+    return dial("LeftRightDial", arrow(-1) + arrow(1), RIGHT, LEFT)

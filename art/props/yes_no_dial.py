@@ -39,12 +39,12 @@ def half_round(radius, depth, color, surface):
     return part
 
 
-def face():
-    """The coloured face on the board's front: yes to the right of the pivot, no to the left."""
-    part = half_round(RADIUS - 0.05, 0.012, YES, Surface.FLAT)
+def face(right, left):
+    """The coloured face on the board's front: `right` right of the pivot, `left` left of it."""
+    part = half_round(RADIUS - 0.05, 0.012, right, Surface.FLAT)
     part.vertices[:, 1] -= THICK + 0.005
     part.occlusion = 0.0
-    return part.tint(NO, part.vertices[:, 0] < 0)
+    return part.tint(left, part.vertices[:, 0] < 0)
 
 
 def tick():
@@ -78,15 +78,21 @@ def needle():
     return Node("Needle", [pointer, cap], location=(0, -THICK - 0.05, PIVOT))
 
 
-def build():
+def dial(name, marks, right, left):
+    """A dial of this make: the board on its stand, its face coloured `right` and `left` of the
+    pivot, the white marks (made about the pivot) on it, and the needle."""
     board = half_round(RADIUS, THICK, CREAM, Surface.GLOSSY)
     board.vertices[:, 2] += PIVOT
-    marks = [m.transformed(np.eye(3), (0, 0, PIVOT)) for m in tick() + cross()]
-    colours = face()
+    marks = [m.transformed(np.eye(3), (0, 0, PIVOT)) for m in marks]
+    colours = face(right, left)
     colours.vertices[:, 2] += PIVOT
     stand = rounded_box((0, 0.02, PIVOT / 2), (0.5, 0.16, PIVOT), STAND, Surface.GLOSSY,
                         bevel=0.04, step=0.2)
     base = cylinder((0, 0.02, 0), 0.3, 0.06, STAND, Surface.GLOSSY, bevel=0.02, segments=20)
-    root = Node("YesNoDial", [board, colours, stand, base] + marks)
+    root = Node(name, [board, colours, stand, base] + marks)
     root.add(needle())
     return root
+
+
+def build():
+    return dial("YesNoDial", tick() + cross(), YES, NO)

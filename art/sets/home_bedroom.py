@@ -43,7 +43,7 @@ from kit.shapes import (
 )
 from kit.surface import Surface
 from sets import home_rooms, pieces
-from sets.home_rooms import BACK, FRONT, HALF_WIDTH, HEIGHT
+from sets.home_rooms import BACK, FRONT, HALF_WIDTH, HEIGHT, back_wall, side_walls
 from sets.room_bake import bake_levels_apart
 
 # Stage directions: the way the camera looks from (toward it), behind (into the back wall).
@@ -180,25 +180,6 @@ def scalloped(width, height, bumps, dip, corner, per_bump=6):
 # The shell: walls, floor, ceiling.
 
 
-def back_wall(color, divisions=(14, 9)):
-    return pieces.wall(
-        (-HALF_WIDTH, BACK, 0), (2 * HALF_WIDTH, 0, 0), (0, 0, HEIGHT), color, divisions
-    )
-
-
-def side_walls(color, divisions=(10, 5)):
-    parts = []
-    for side in (-1, 1):
-        # Each side wall runs so that its face turns into the room.
-        start, run = (FRONT, BACK - FRONT) if side < 0 else (BACK, FRONT - BACK)
-        parts.append(
-            pieces.wall(
-                (side * HALF_WIDTH, start, 0), (0, run, 0), (0, 0, HEIGHT), color, divisions
-            )
-        )
-    return parts
-
-
 def skirting(color, height=0.36):
     """A skirting board along the back and both side walls."""
     parts = [
@@ -219,7 +200,7 @@ def skirting(color, height=0.36):
 
 def shell(wall, floor, gap, ceiling, cornice, plank=0.7):
     parts = pieces.planks((-HALF_WIDTH, HALF_WIDTH), (FRONT, BACK), plank, floor, gap, rows=10)
-    parts += [back_wall(wall)] + side_walls(wall)
+    parts += [back_wall(wall)] + side_walls(wall, (10, 5))
     parts += pieces.ceiling((-HALF_WIDTH, HALF_WIDTH), (FRONT, BACK), HEIGHT, ceiling, cornice)
     return parts
 

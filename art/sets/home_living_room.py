@@ -25,7 +25,7 @@ from kit.shapes import cylinder, disc, ellipsoid, lathe, leaf, rounded_box, slab
 from kit.surface import Surface
 from sets import home_rooms, pieces
 from sets.room_bake import bake_levels_apart
-from sets.home_rooms import BACK, FRONT, HALF_WIDTH, HEIGHT
+from sets.home_rooms import BACK, FRONT, HALF_WIDTH, HEIGHT, back_wall, side_walls
 
 # Where each item stands (stage frame, on the floor or on the back wall's face).
 SOFA_AT = (0.0, 2.65, 0.0)
@@ -91,26 +91,6 @@ def box(center, size, color, bevel=0.06, surface=Surface.MATTE, hidden=(DOWN,), 
 
 # ---------------------------------------------------------------------------------------------
 # Walls and floor
-
-
-def back_wall(color, divisions=(14, 9), z=(0, HEIGHT)):
-    z0, z1 = z
-    return pieces.wall(
-        (-HALF_WIDTH, BACK, z0), (2 * HALF_WIDTH, 0, 0), (0, 0, z1 - z0), color, divisions
-    )
-
-
-def side_walls(color, divisions=(10, 6)):
-    parts = []
-    for side in (-1, 1):
-        # Each side wall runs so that its face turns into the room.
-        start, run = (FRONT, BACK - FRONT) if side < 0 else (BACK, FRONT - BACK)
-        parts.append(
-            pieces.wall(
-                (side * HALF_WIDTH, start, 0), (0, run, 0), (0, 0, HEIGHT), color, divisions
-            )
-        )
-    return parts
 
 
 def floor(colors, seam, width=0.7, rows=12):

@@ -20,6 +20,7 @@ Stage frame as in the other sets: x screen right, y into the room, z up."""
 import numpy as np
 
 from kit.node import Node
+from sets import pieces
 from sets.stage import STAGE_TURN, Pose, node_pose_in_stage, to_blender
 
 # Far from the kitchen (z 0) and the prank games' living room (z 40).
@@ -30,6 +31,30 @@ HALF_WIDTH = 7.0
 BACK = 3.5
 FRONT = -13.0
 HEIGHT = 9.0
+
+
+
+def back_wall(color, divisions=(14, 9), z=(0, HEIGHT)):
+    """The shell's back wall, across the whole width, from height z[0] up to z[1]."""
+    z0, z1 = z
+    return pieces.wall(
+        (-HALF_WIDTH, BACK, z0), (2 * HALF_WIDTH, 0, 0), (0, 0, z1 - z0), color, divisions
+    )
+
+
+def side_walls(color, divisions=(10, 6)):
+    """The shell's two side walls, from the front to the back wall."""
+    parts = []
+    for side in (-1, 1):
+        # Each side wall runs so that its face turns into the room.
+        start, run = (FRONT, BACK - FRONT) if side < 0 else (BACK, FRONT - BACK)
+        parts.append(
+            pieces.wall(
+                (side * HALF_WIDTH, start, 0), (0, run, 0), (0, 0, HEIGHT), color, divisions
+            )
+        )
+    return parts
+
 
 ITEM_COUNT = 7
 LEVELS = (1, 2, 3)

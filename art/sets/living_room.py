@@ -137,8 +137,10 @@ def sofa():
             )[0],
             cylinder((side * 1.55, -0.5, 0), 0.1, 0.35, SOFA_LEGS, segments=8),
         ]
+    # The star cushion stands on the right arm, clear of the seat: the prank has the girl lie
+    # along it, her head on the left arm, and a cushion there would go through her face.
     parts += pieces.cushion(
-        pieces.OUTLINES["plump"], (-0.98, -0.1, 1.52), 0.55, "ffd04a", (-18, 35, 12)
+        pieces.OUTLINES["plump"], (1.62, 0.0, 1.82), 0.55, "ffd04a", (-12, 15, 0)
     )
     parts += pieces.cushion(
         pieces.OUTLINES["heart"], (1.0, -0.15, 1.58), 0.46, "ff8f9c", (-18, 10, -10), depth=0.35

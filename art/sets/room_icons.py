@@ -17,15 +17,13 @@ camera). The same models give the same bytes each time."""
 
 import importlib
 import importlib.util
-import os
-import subprocess
 import sys
-from concurrent.futures import ThreadPoolExecutor
 from dataclasses import replace
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
 
+from kit import headless  # noqa: E402
 from kit.prop import View  # noqa: E402
 from sets.home_rooms import ITEM_COUNT, LEVELS, level_name  # noqa: E402
 from sets.stage import STAGE_TURN  # noqa: E402
@@ -33,8 +31,6 @@ from sets.stage import STAGE_TURN  # noqa: E402
 ROOMS = ("home_living_room", "home_bedroom", "home_kitchen")
 # A card sees its piece a little from above and a little from the left, as the prop cards do.
 DEFAULT_VIEW = View(yaw=-12, pitch=18)
-# Blender takes the first python3.11 on PATH and needs the system one, which has numpy.
-BLENDER_ENV = dict(os.environ, PATH="/usr/bin:" + os.environ.get("PATH", ""))
 
 
 def existing_rooms():
@@ -84,25 +80,9 @@ def render_cards(assets, tasks):
 
 
 def run_blender(assets, tasks, threads):
-    command = [
-        "blender",
-        "-b",
-        "--factory-startup",
-        "--python-exit-code",
-        "1",
-        "-t",
-        str(threads),
-        "-P",
-        str(Path(__file__).resolve()),
-        "--",
-        str(assets),
-        *[f"{room}:{node}" for room, node in tasks],
-    ]
-    done = subprocess.run(command, env=BLENDER_ENV, capture_output=True, text=True)
-    if done.returncode != 0:
-        sys.stderr.write(done.stdout[-4000:] + done.stderr[-4000:])
-        raise RuntimeError(f"room cards failed: {' '.join(f'{r}:{n}' for r, n in tasks)}")
-    return [line for line in done.stdout.splitlines() if line.startswith("icon ")]
+    names = [f"{room}:{node}" for room, node in tasks]
+    return headless.run(Path(__file__).resolve(), [str(assets), *names], threads, "icon ",
+                        f"room cards failed: {' '.join(names)}")
 
 
 def make(assets, rooms):
@@ -116,14 +96,7 @@ def make(assets, rooms):
         if not model.exists():
             raise SystemExit(f"{model} is missing: bake the set first (scripts/bake sets {room})")
     tasks = [(room, node) for room in rooms for node in level_nodes()]
-    cores = os.cpu_count() or 4
-    jobs = max(1, min(len(tasks), cores // 2))
-    batches = [tasks[i::jobs] for i in range(jobs)]
-    with ThreadPoolExecutor(jobs) as pool:
-        for report in pool.map(
-            lambda batch: run_blender(assets, batch, max(1, cores // jobs)), batches
-        ):
-            print("\n".join(report))
+    headless.shared(tasks, lambda batch, threads: run_blender(assets, batch, threads))
 
 
 def main(arguments):

@@ -83,8 +83,9 @@ void Dress(MainSkin& skin, engine::GameObject& root, const CastFile& file) {
     outfit.Skin = Node(root, "Outfit_" + std::to_string(id), file.model);
     skin.dictSkin.push_back(outfit);
   }
-  // The face carries the texture that the hot and ice-cream looks replace.
-  skin.body = Node(root, "Face", file.model).GetComponent<engine::SkinnedMeshRenderer>();
+  // The head's skin carries the texture that the hot and ice-cream looks replace (the face's
+  // eyes, brows and mouth are drawn over it, untextured).
+  skin.body = Node(root, "Body", file.model).GetComponent<engine::SkinnedMeshRenderer>();
 }
 
 }  // namespace

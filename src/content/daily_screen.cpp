@@ -3,6 +3,7 @@
 #include "content/coin_counter.h"
 #include "content/coin_fly.h"
 #include "content/popup_kit.h"
+#include "content/screen_frame.h"
 #include "content/ui_kit.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -28,13 +29,13 @@ constexpr engine::Vec2 kTopRight{1, 1};
 constexpr engine::Vec2 kBottom{0.5f, 0};
 constexpr engine::Vec2 kCentre{0.5f, 0.5f};
 
-const engine::Color kInk = engine::Color::Hex(0x6B3550);
-const engine::Color kShade = engine::Color::Hex(0x502038, 0.55f);
-
-const Placement kPanel{kCentre, {0, -60}, {980, 1580}};
-const Placement kTitle{kTop, {0, 0}, {620, 140}};
-constexpr float kTitleFont = 66;
-const Placement kClose{kTopRight, {-78, -78}, {140, 140}};
+const PanelLook kFrame{{kCentre, {0, -60}, {980, 1580}},
+                       "DAILY REWARD",
+                       "ui/button_purple.svg",
+                       {kTop, {0, 0}, {620, 140}},
+                       66,
+                       6,
+                       {kTopRight, {-78, -78}, {140, 140}}};
 const Placement kSubtitle{kTop, {0, -128}, {820, 64}};
 constexpr float kSubtitleFont = 46;
 
@@ -56,7 +57,7 @@ constexpr float kSmallAmountFont = 66;
 // The last day: its picture (sized by the table) on the left over a glow, and on the right the
 // amount or, while it offers the skin, the word of it.
 const Placement kLastPicture{kCentre, {-190, 0}, {160, 160}};
-const Placement kLastGlow{kCentre, {-190, 0}, {440, 440}};
+const Placement kLastGlow{kCentre, {-190, 0}, {340, 340}};
 const Placement kLastAmount{kCentre, {190, 0}, {400, 120}};
 constexpr float kLastAmountFont = 100;
 const Placement kSkinBadge{kCentre, {190, 0}, {400, 200}};
@@ -79,14 +80,6 @@ constexpr float kComeBackFont = 64;
 
 constexpr std::string_view kDayTile = "ui/day_tile.svg";
 constexpr std::string_view kLastDayTile = "ui/day_tile_last.svg";
-
-engine::Text& InkLabel(engine::GameObject& parent, std::string name, std::string text,
-                       float font_size, const Placement& placement) {
-  engine::Text& label = Label(parent, std::move(name), std::move(text), font_size, placement);
-  label.color = kInk;
-  label.outline_width = 0;
-  return label;
-}
 
 Placement Whole(const engine::Vec2& size) { return {kCentre, {0, 0}, size}; }
 
@@ -195,18 +188,10 @@ std::vector<std::string> DailyScreenFiles() {
 
 void BuildDailyScreen(engine::GameObject& popups) {
   DailyPopup& screen = MakePopup<DailyPopup>(popups, "DailyPopup");
-  // Under the panel and outside what scales in: the home dims at once and takes no taps.
-  engine::GameObject& shade = Cover(screen.Owner(), "Shade");
-  shade.AddComponent<engine::Image>().color = kShade;
-  shade.SetSiblingIndex(0);
-
+  ShadeUnder(screen.Owner());
   engine::GameObject& group = *screen.animatedGroup;
   engine::GameObject& counter_coin = BuildCoinCounter(group);
-  engine::GameObject& panel = Sliced(group, "Panel", "ui/panel.svg", kPanel).Owner();
-  engine::GameObject& title = Sliced(panel, "Title", "ui/button_purple.svg", kTitle).Owner();
-  Label(title, "Text", "DAILY REWARD", kTitleFont, {kCentre, {0, 6}, kTitle.size});
-  MarkButton(panel, "Close", "ui/button_round_red.svg", "ui/mark_close.svg", kClose)
-      .AddListener([&screen] { screen.Close(); });
+  engine::GameObject& panel = FramedPanel(group, kFrame, [&screen] { screen.Close(); });
   InkLabel(panel, "Subtitle", "A new reward every day!", kSubtitleFont, kSubtitle);
   BuildDays(panel, screen);
   BuildClaims(panel, screen);

@@ -18,7 +18,6 @@
 #include "minigames/kit/charactor_anim.h"
 #include "minigames/mini_game5/mini_game5.h"
 #include "screens/heads_up/mini_game5_popup.h"
-#include "screens/heads_up/tap_loop.h"
 
 #include <cmath>
 #include <memory>
@@ -82,7 +81,6 @@ const Placement kBarLine{{0.5f, 0.5f}, {0, 0}, {16, 90}};
 const Placement kConfirm{{0.5f, 0}, {0, 260}, {420, 170}};
 // The hint over her face on the tutorial level.
 const Placement kHint{{0.5f, 0.5f}, {60, -60}, {200, 240}};
-constexpr engine::Vec2 kFingertip{66.0f / 200, 1 - 10.0f / 240};
 // The popup's faces.
 const engine::Vec2 kEmojiSize{90, 90};
 const char* const kEmojis[] = {"ui/emoji_joy.svg", "ui/emoji_grin.svg", "ui/emoji_star_eyes.svg",
@@ -149,11 +147,11 @@ void PlaceStage(MiniGame5& game, const Kitchen& kitchen, const engine::Vec3& mar
   game.endHandTransform = Spot(stage, "HandEnd", mark, kHandEnd);
   game.womanAnimationController = *kitchen.girl;
   game.mainAnimationController = *kitchen.boy;
-  game.lightHome = *kitchen.lightHome;
-  game.lightYNAndLR = *kitchen.lightYNAndLR;
-  game.lightSneakyKiss = *kitchen.lightSneakyKiss;
-  // Her face is what a stroke lands on; each level paints a fresh copy of its skin.
-  engine::GameObject& face = NodeOf(kitchen.girl->Owner(), "Face");
+  kitchen.LendLights(game);
+  // A stroke lands on the skin of her head, the one part whose texture is laid over it; each
+  // level paints a fresh copy of that texture. Her eyes, brows and mouth are plain shapes over
+  // the skin with no texture to take ink, so a ray passes them to the skin beneath.
+  engine::GameObject& face = NodeOf(kitchen.girl->Owner(), "Body");
   face.SetTag(MiniGame5::kFaceTag);
   game.maskFaceWomen = face;
 }
@@ -221,12 +219,7 @@ void BuildHud(MiniGame5& game) {
   confirm.Owner().SetActive(false);
   game.btnConfirm = confirm;
 
-  engine::Image& hint = Picture(hud, "Tutorial", "ui/hand_pointer_released.svg", kHint);
-  hint.raycast_target = false;
-  hint.Rect().pivot = kFingertip;
-  hint.Owner().AddComponent<TapLoop>();
-  hint.Owner().SetActive(false);
-  game.tutorial = hint.Owner();
+  game.tutorial = BuildTutorialHand(hud, "Tutorial", kHint);
 }
 
 }  // namespace

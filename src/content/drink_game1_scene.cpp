@@ -65,17 +65,15 @@ void PlaceCast(DrinkGame1& game, const Kitchen& kitchen) {
   game.playerTranform = kitchen.Spot("AnchorGirl");
   game.WomenAnimationController = *kitchen.girl;
   game.manAnimController = *kitchen.boy;
-  game.lightHome = *kitchen.lightHome;
-  game.lightYNAndLR = *kitchen.lightYNAndLR;
-  game.lightSneakyKiss = *kitchen.lightSneakyKiss;
+  kitchen.LendLights(game);
   // Her drink reaches for the cup's spot: the offered drink is put there.
   game.ChosePos = kitchen.Spot("CupSpot");
 }
 
 // The small table, sunk under the floor until the turn raises it, with the drinks' spots on it.
 void BuildSideTable(DrinkGame1& game, const Kitchen& kitchen) {
-  const engine::Vec3 girl = kitchen.Spot("AnchorGirl").GetTransform().Position();
-  const float front = kitchen.Spot("Table").GetTransform().Position().x + kBigTableFront;
+  const engine::Vec3 girl = kitchen.SpotPosition("AnchorGirl");
+  const float front = kitchen.SpotPosition("Table").x + kBigTableFront;
   engine::GameObject& table = Spot(game.Owner(), "SideTable", {front + kTableOut, 0, girl.z});
   Model(table, kSideTable);
   game.plane = table;
@@ -90,8 +88,8 @@ void BuildSideTable(DrinkGame1& game, const Kitchen& kitchen) {
 }
 
 void BuildDial(DrinkGame1& game, const Kitchen& kitchen) {
-  const engine::Vec3 cup = kitchen.Spot("CupSpot").GetTransform().Position();
-  const engine::Vec3 girl = kitchen.Spot("AnchorGirl").GetTransform().Position();
+  const engine::Vec3 cup = kitchen.SpotPosition("CupSpot");
+  const engine::Vec3 girl = kitchen.SpotPosition("AnchorGirl");
   engine::GameObject& dial =
       Spot(game.Owner(), "Dial", {cup.x - kDialBehindCup, cup.y, girl.z + kDialAside});
   dial.GetTransform().SetEulerAngles(kDialTurn);

@@ -15,7 +15,6 @@
 #include "minigames/kit/emoji_generation.h"
 #include "minigames/kit/ui_animation_item.h"
 #include "screens/heads_up/drink_game2_popup.h"
-#include "screens/heads_up/tap_loop.h"
 #include "state/emoji_config.h"
 
 #include <memory>
@@ -52,7 +51,6 @@ constexpr float kQuestionFont = 100;
 constexpr const char* kQuestionText = "Will he drink it?";
 // The hand taps beside her face while she works.
 const Placement kWatchHer{{0.5f, 0.5f}, {-180, -40}, {200, 240}};
-constexpr engine::Vec2 kFingertip{66.0f / 200, 1 - 10.0f / 240};
 
 // The answer buttons and how far their panel drops out of sight.
 const engine::Vec2 kAnswerSize{400, 180};
@@ -87,9 +85,7 @@ void PlaceStage(DrinkGame2& game, const Kitchen& kitchen) {
   game.ChosePos = Spot(game.Owner(), "DrinkPlace", kDrinkAt);
   game.manAnimController = *kitchen.boy;
   game.WomenAnimationController = *kitchen.girl;
-  game.lightHome = *kitchen.lightHome;
-  game.lightYNAndLR = *kitchen.lightYNAndLR;
-  game.lightSneakyKiss = *kitchen.lightSneakyKiss;
+  kitchen.LendLights(game);
   // The big table goes while the little one stands, and the board that rises from it with it.
   game.BigTable = kitchen.Spot("Table");
   game.bigTableParts.push_back(kitchen.Spot("Plane"));
@@ -127,12 +123,7 @@ void BuildHud(DrinkGame2& game) {
   question.Owner().SetActive(false);
   game.YesNoText = question.Owner();
 
-  engine::Image& hand = Picture(hud, "HandLv2", "ui/hand_pointer_released.svg", kWatchHer);
-  hand.raycast_target = false;
-  hand.Rect().pivot = kFingertip;
-  hand.Owner().AddComponent<TapLoop>();
-  hand.Owner().SetActive(false);
-  game.HandLv2 = hand.Owner();
+  game.HandLv2 = BuildTutorialHand(hud, "HandLv2", kWatchHer);
   game.emoji = BuildEmojiBurst(hud);
 }
 
@@ -150,7 +141,7 @@ void BuildDrinkGame2(const Kitchen& kitchen, engine::GameObject& parent) {
   BuildHud(game);
 }
 
-void BuildDrinkGame2Answers(DrinkGame2Popup& popup) {
+engine::GameObject& BuildDrinkGame2Answers(DrinkGame2Popup& popup) {
   engine::GameObject& panel = Cover(*popup.animatedGroup, "AnswerPanel");
   MakeButton(panel, "Yes", "YES", "ui/button_green.svg",
              {{0.5f, 0}, drink_answer::kYesCentre, kAnswerSize})
@@ -162,6 +153,7 @@ void BuildDrinkGame2Answers(DrinkGame2Popup& popup) {
   slide.rTrans = engine::RectTransform::Of(panel);
   slide.enablePos = {0, 0};
   slide.diablePos = {0, -kAnswerHiddenDrop};
+  return panel;
 }
 
 void LinkDrinkGame2Answers(engine::GameObject& root) {

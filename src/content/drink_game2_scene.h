@@ -29,8 +29,8 @@ constexpr engine::Vec2 kNoCentre{250, 330};
 std::vector<std::string> DrinkGame2Files();
 // The game under `parent` (the minigame controller's object), standing in the kitchen.
 void BuildDrinkGame2(const Kitchen& kitchen, engine::GameObject& parent);
-// The Yes and No buttons on the popup, on a panel that slides in from below.
-void BuildDrinkGame2Answers(Tovima::UI::Popups::DrinkGame2Popup& popup);
+// The Yes and No buttons on the popup, on a panel that slides in from below; answers the panel.
+engine::GameObject& BuildDrinkGame2Answers(Tovima::UI::Popups::DrinkGame2Popup& popup);
 // Hands the game the popup's sliding panel, once both are built under `root`.
 void LinkDrinkGame2Answers(engine::GameObject& root);
 

@@ -70,9 +70,11 @@ void BuildHeadsUpScreens(engine::GameObject& popups) {
   // The hand shows the button on the side the girl glances to first; it hides at a press.
   BuildWithHand<MiniGame2Popup>(popups, "MiniGame2Popup", choice_bar::kLeftCentre);
   BuildWithHand<Tovima::UI::Popups::DrinkGame1Popup>(popups, "DrinkGame1Popup", {-120, 560});
-  // The drink trick's hand points at No: level 4's drink is a bad one.
-  BuildDrinkGame2Answers(BuildWithHand<Tovima::UI::Popups::DrinkGame2Popup>(
-      popups, "DrinkGame2Popup", drink_answer::kNoCentre));
+  // The drink trick's hand points at No: level 4's drink is a bad one. It rides on the answer
+  // panel, so it stays out of sight below the screen until the panel has slid in with the No.
+  auto& drink = MakePopup<Tovima::UI::Popups::DrinkGame2Popup>(popups, "DrinkGame2Popup");
+  AddBackButton(*drink.animatedGroup, drink);
+  drink.HandTutorial = AddHand(BuildDrinkGame2Answers(drink), drink_answer::kNoCentre);
   auto& draw = MakePopup<Tovima::UI::Popups::MiniGame5Popup>(popups, "MiniGame5Popup");
   AddBackButton(*draw.animatedGroup, draw);
   BuildDrawGameBurst(draw);

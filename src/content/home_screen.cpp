@@ -2,6 +2,7 @@
 
 #include "content/coin_counter.h"
 #include "content/popup_kit.h"
+#include "content/screen_frame.h"
 #include "content/ui_kit.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -27,9 +28,6 @@ constexpr bool kDeveloperBuild = false;
 constexpr bool kDeveloperBuild = true;
 #endif
 
-const engine::Color kInk = engine::Color::Hex(0x6B3550);
-// The developer's panel darkens the home behind it and takes every tap.
-const engine::Color kShade = engine::Color::Hex(0x502038, 0.55f);
 constexpr float kPlaceholderAlpha = 0.45f;
 
 // Anchors: the screen's corners and its bottom middle.
@@ -37,8 +35,6 @@ constexpr engine::Vec2 kTopLeft{0, 1};
 constexpr engine::Vec2 kTopRight{1, 1};
 constexpr engine::Vec2 kBottom{0.5f, 0};
 constexpr engine::Vec2 kCentre{0.5f, 0.5f};
-
-const Placement kSettings{kTopRight, {-100, -110}, {150, 150}};
 
 // The entry tiles stand in two columns at the screen's sides, their names across their feet.
 constexpr float kTileSize = 180;
@@ -52,12 +48,14 @@ constexpr float kTileNameDrop = 84;
 const Placement kBadge{kCentre, {70, 74}, {66, 66}};
 constexpr float kBadgeFont = 40;
 
-const Placement kLevelPill{kBottom, {0, 352}, {330, 96}};
+// Play stands clear of the banner that may lie along the screen's foot, the level's pill astride
+// its top edge.
+const Placement kLevelPill{kBottom, {0, 384}, {330, 96}};
 constexpr float kLevelFont = 50;
-const Placement kPlay{kBottom, {0, 200}, {640, 236}};
+const Placement kPlay{kBottom, {0, 244}, {640, 228}};
 constexpr float kPlayFont = 118;
 
-const Placement kDebugButton{{1, 0}, {-90, 330}, {110, 110}};
+const Placement kDebugButton{{1, 0}, {-90, 330}, {130, 130}};
 const Placement kDebugPanel{kCentre, {0, 0}, {860, 880}};
 const Placement kDebugTitle{{0.5f, 1}, {0, -110}, {760, 100}};
 const Placement kDebugClose{{1, 1}, {-70, -70}, {120, 120}};
@@ -80,14 +78,6 @@ Placement TilePlace(const Tile& tile) {
   return {tile.anchor,
           {side * kTileInset, kFirstTileY - kTileStep * static_cast<float>(tile.row)},
           {kTileSize, kTileSize}};
-}
-
-engine::Text& InkLabel(engine::GameObject& parent, std::string name, std::string text,
-                       float font_size, const Placement& placement) {
-  engine::Text& label = Label(parent, std::move(name), std::move(text), font_size, placement);
-  label.color = kInk;
-  label.outline_width = 0;
-  return label;
 }
 
 // A red dot with a count over a tile's upper right corner.
@@ -136,7 +126,7 @@ void BuildPlay(engine::GameObject& group) {
     if (LevelManager::HasInstance()) LevelManager::Instance().OnPlayButtonClick();
   });
   engine::GameObject& pill = Sliced(group, "LevelPill", "ui/button_purple.svg", kLevelPill).Owner();
-  Label(pill, "Level", "", kLevelFont, {kCentre, {0, 4}, kLevelPill.size});
+  Label(pill, "Level", "", kLevelFont, {kCentre, {0, 4}, kLevelPill.size}).best_fit = true;
   pill.AddComponent<LevelLabel>();
 }
 
@@ -147,8 +137,9 @@ void BuildDebugPanel(engine::GameObject& group, MainPopup& home) {
   home.BtnDebug = open.Owner();
   open.Owner().SetActive(kDeveloperBuild);
 
+  // The developer's panel darkens the home behind it and takes every tap.
   engine::GameObject& shade = Cover(group, "DebugPanel");
-  shade.AddComponent<engine::Image>().color = kShade;
+  shade.AddComponent<engine::Image>().color = ShadeColour();
   auto& actions = shade.AddComponent<DebugPanel>();
   home.DebugPanel = shade;
   shade.SetActive(false);
@@ -165,8 +156,8 @@ void BuildDebugPanel(engine::GameObject& group, MainPopup& home) {
   auto& input = field.AddComponent<engine::TextField>();
   input.label = typed;
   input.placeholder = "level";
-  input.text_color = kInk;
-  input.placeholder_color = kInk.WithAlpha(kPlaceholderAlpha);
+  input.text_color = InkColour();
+  input.placeholder_color = InkColour().WithAlpha(kPlaceholderAlpha);
   actions.input = input;
   MakeButton(panel, "GoLevel", "GO", "ui/button_green.svg", kGoLevel).AddListener([&actions] {
     actions.GoLevel();
@@ -183,8 +174,8 @@ MainPopup& BuildHomeScreen(engine::GameObject& popups) {
   MainPopup& home = MakePopup<MainPopup>(popups, "MainPopup");
   engine::GameObject& group = *home.animatedGroup;
   BuildCoinCounter(group);
-  engine::Button& settings =
-      MarkButton(group, "Settings", "ui/button_round_blue.svg", "ui/mark_settings.svg", kSettings);
+  engine::Button& settings = MarkButton(group, "Settings", "ui/button_round_blue.svg",
+                                        "ui/mark_settings.svg", kCornerButton);
   SettingManager& setting_manager = settings.Owner().AddComponent<SettingManager>();
   settings.AddListener([&setting_manager] { setting_manager.ShowSettingPopup(); });
   BuildTiles(group, home);

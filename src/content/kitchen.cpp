@@ -7,9 +7,11 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
+#include "foundation/core/camera_extra.h"
 #include "minigames/kit/camera_manager.h"
 #include "minigames/kit/camera_move.h"
 #include "minigames/kit/charactor_anim.h"
+#include "minigames/mini_game_base.h"
 
 namespace content {
 
@@ -44,6 +46,9 @@ engine::Camera& MakeCamera(engine::GameObject& parent, const std::string& name,
   auto& camera = object.AddComponent<engine::Camera>();
   camera.field_of_view = pose.fieldOfView;
   camera.background = kBehindTheSet;
+  // The lens is set for 9:16; a narrower screen keeps its sides and sees more above and below,
+  // so the cast at the edges stays in frame.
+  object.AddComponent<Quillary::Utils::CameraExtra>();
   auto& home = object.AddComponent<CameraMove>();
   home.orgPos = pose.position;
   home.orgRotation = pose.euler;
@@ -72,6 +77,16 @@ engine::GameObject& Kitchen::Spot(const std::string& name) const {
   engine::GameObject* spot = set->FindDescendant(name);
   if (!spot) throw engine::AssetError(kKitchen, name, "the set has no such node");
   return *spot;
+}
+
+engine::Vec3 Kitchen::SpotPosition(const std::string& name) const {
+  return Spot(name).GetTransform().Position();
+}
+
+void Kitchen::LendLights(Tovima::Minigame::KitchenLights& game) const {
+  game.lightHome = *lightHome;
+  game.lightYNAndLR = *lightYNAndLR;
+  game.lightSneakyKiss = *lightSneakyKiss;
 }
 
 std::vector<std::string> KitchenFiles() {

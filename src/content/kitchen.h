@@ -2,6 +2,7 @@
 // and the cameras of every minigame, handed to the camera manager.
 #pragma once
 
+#include "engine/math/types.h"
 #include "engine/scene/game_object.h"
 
 #include <string>
@@ -12,6 +13,9 @@ class Camera;
 class Scene;
 }  // namespace engine
 class MainAnimationController;
+namespace Tovima::Minigame {
+struct KitchenLights;
+}
 
 namespace content {
 
@@ -25,6 +29,10 @@ struct Kitchen {
 
   // A place the set marks with a named node; a set without it is a broken asset.
   engine::GameObject& Spot(const std::string& name) const;
+  // Where that place stands in the world.
+  engine::Vec3 SpotPosition(const std::string& name) const;
+  // Hands the three light groups to a game, which shows its own while it plays.
+  void LendLights(Tovima::Minigame::KitchenLights& game) const;
 };
 
 std::vector<std::string> KitchenFiles();

@@ -46,10 +46,6 @@ constexpr float kDialAcross = -1.2f;
 constexpr float kDialOut = 0.5f;
 const engine::Vec3 kDialTurn{0, 90, 0};
 
-engine::Vec3 PositionOf(const Kitchen& kitchen, const char* spot) {
-  return kitchen.Spot(spot).GetTransform().Position();
-}
-
 }  // namespace
 
 std::vector<std::string> PlayerChooseSceneFiles() {
@@ -62,15 +58,15 @@ void BuildPlayerChooseGame(const Kitchen& kitchen, engine::GameObject& parent) {
   engine::GameObject& object = parent.CreateChild("PlayerChooseMiniGame");
   auto& game = object.AddComponent<PlayerChooseMiniGame>();
   game.miniGameType = PlayerChooseMiniGame::kOwnType;
-  const engine::Vec3 anchor = PositionOf(kitchen, "AnchorGirl");
+  const engine::Vec3 anchor = kitchen.SpotPosition("AnchorGirl");
   const engine::Vec3 girl{anchor.x, 0, kAcross};
   // The card game's drinker reaches for her cup here, from her place.
-  const engine::Vec3 reach = PositionOf(kitchen, "CupSpot") - anchor;
+  const engine::Vec3 reach = kitchen.SpotPosition("CupSpot") - anchor;
   const engine::Vec3 cup = girl + reach - engine::Vec3(0, 0, PlayerChooseMiniGame::kCupBack);
   BuildBlenderStage(game, kitchen, StageForCup(girl, cup, kBlenderTurn));
   game.main = kitchen.girl->Owner();
 
-  const float middle = PositionOf(kitchen, "Table").x;
+  const float middle = kitchen.SpotPosition("Table").x;
   engine::GameObject& lift = BuildLift(game, {middle + kLiftOut, kLiftTop, kAcross});
   game.leftPos = PlaceOnLift(lift, "LeftPos", {0, 0, -kWaitApart}, kWaitScale);
   game.rightPos = PlaceOnLift(lift, "RightPos", {0, 0, kWaitApart}, kWaitScale);

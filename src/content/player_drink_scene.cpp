@@ -40,10 +40,6 @@ constexpr float kPairScale = 1.8f;
 // A panel slides this far out past its side of the screen while the choice is closed.
 constexpr float kPanelHidden = 600;
 
-engine::Vec3 PositionOf(const Kitchen& kitchen, const char* spot) {
-  return kitchen.Spot(spot).GetTransform().Position();
-}
-
 // One side's button, on a panel of its own that slides out past that side of the screen.
 UIAnimationItem& SidePanel(PlayerDrinkPopup& popup, const char* name, const char* mark,
                            const engine::Vec2& centre, float hiddenX, bool right) {
@@ -68,8 +64,8 @@ void BuildPlayerDrinkGame(const Kitchen& kitchen, engine::GameObject& parent) {
   engine::GameObject& object = parent.CreateChild("PlayerDrinkGame");
   auto& game = object.AddComponent<PlayerDrinkGame>();
   game.miniGameType = PlayerDrinkGame::kOwnType;
-  const float middle = PositionOf(kitchen, "Table").x;
-  const engine::Vec3 girl{PositionOf(kitchen, "AnchorGirl").x, 0, kGirlAcross};
+  const float middle = kitchen.SpotPosition("Table").x;
+  const engine::Vec3 girl{kitchen.SpotPosition("AnchorGirl").x, 0, kGirlAcross};
   // Filled, the cup steps back from where it took the juice.
   const engine::Vec3 filled{middle + kFilledCupOut, kCounterTop, 0};
   const engine::Vec3 cup =

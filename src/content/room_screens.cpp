@@ -2,6 +2,7 @@
 
 #include "content/coin_counter.h"
 #include "content/popup_kit.h"
+#include "content/screen_frame.h"
 #include "content/ui_kit.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
@@ -31,8 +32,6 @@ using Tovima::UI::VisitRoomItem;
 using Tovima::UI::Popups::RoomPopup;
 using Tovima::UI::Popups::VisitRoomPopup;
 
-const engine::Color kInk = engine::Color::Hex(0x6B3550);
-const engine::Color kShade = engine::Color::Hex(0x502038, 0.55f);
 const engine::Color kCannotAfford = engine::Color::Hex(0xE6D8F2);
 constexpr engine::Vec2 kTopLeft{0, 1};
 constexpr engine::Vec2 kTopRight{1, 1};
@@ -42,7 +41,6 @@ constexpr engine::Vec2 kBottom{0.5f, 0};
 constexpr engine::Vec2 kLeft{0, 0.5f};
 constexpr engine::Vec2 kCentre{0.5f, 0.5f};
 
-const Placement kClose{kTopRight, {-100, -110}, {150, 150}};
 // Clear of the banner, which may lie along the foot of the screen.
 const Placement kVisit{kBottomLeft, {230, 230}, {380, 150}};
 const Placement kVisitIcon{kLeft, {72, 8}, {100, 100}};
@@ -71,11 +69,10 @@ constexpr float kSmallButtonRim = 0.5f;
 const engine::Color kListTint = engine::Color::Hex(0xC9B4F8, 0.75f);
 
 // The visit screen: a panel with a title, and one card a room under it.
-const Placement kVisitPanel{kCentre, {0, -30}, {980, 1560}};
-const Placement kVisitTitle{kTop, {0, 10}, {560, 150}};
-const Placement kVisitClose{kTopRight, {-30, -30}, {150, 150}};
-constexpr float kTitleFont = 76;
-constexpr float kFirstCardTop = 210;
+const PanelLook kVisitFrame{{kCentre, {0, -60}, {980, 1500}},   "ROOMS", "ui/button_purple.svg",
+                            {kTop, {0, 10}, {560, 150}},        76,      8,
+                            {kTopRight, {-30, -30}, {150, 150}}};
+constexpr float kFirstCardTop = 140;
 constexpr float kCardStep = 450;
 const engine::Vec2 kCardSize{900, 420};
 const engine::Vec2 kCardPicture{860, 380};
@@ -148,7 +145,7 @@ ItemRoomShop& BuildRow(engine::GameObject& templates) {
   engine::Image& cant_face = *cant->Owner().GetComponent<engine::Image>();
   cant_face.pixels_per_unit_multiplier = 1;
   cant_face.color = kCannotAfford;
-  cant_price->color = kInk;
+  cant_price->color = InkColour();
   cant_price->outline_width = 0;
   shop.btnCantBuy = *cant;
   shop.textCoinCantBuy = *cant_price;
@@ -193,8 +190,7 @@ void BuildRoomShop(engine::GameObject& popups) {
   Cover(group, "Shade").AddComponent<engine::Image>().color.a = 0;
   BuildList(group, shop);
   BuildCoinCounter(group);
-  MarkButton(group, "Close", "ui/button_round_red.svg", "ui/mark_close.svg", kClose)
-      .AddListener([&shop] { shop.Close(); });
+  CornerClose(group, [&shop] { shop.Close(); });
   engine::Button& visit = MakeButton(group, "Visit", "    ROOMS", "ui/button_blue.svg", kVisit);
   Picture(visit.Owner(), "Icon", "ui/icon_sofa.svg", kVisitIcon);
   visit.AddListener([&shop] { shop.VisitRoom(); });
@@ -229,7 +225,7 @@ VisitRoomItem& BuildCard(engine::GameObject& panel, TypeRoom room, int index) {
   picture.raycast_target = false;
   item.imgBackground = picture;
   item.roomTag = Tag(card, "RoomTag", "ui/button_purple.svg", {1, 1, 1, 1});
-  item.roomTagUnActive = Tag(card, "RoomTagUnActive", "ui/pill_cream.svg", kInk);
+  item.roomTagUnActive = Tag(card, "RoomTagUnActive", "ui/pill_cream.svg", InkColour());
   item.roomTagUnActive->SetActive(false);
 
   engine::GameObject& lock = Sliced(card, "TagLevelUnlock", "ui/bar_track.svg", kLevelTag).Owner();
@@ -242,9 +238,7 @@ VisitRoomItem& BuildCard(engine::GameObject& panel, TypeRoom room, int index) {
   engine::GameObject& here =
       Sliced(card, "TagCurrentRoom", "ui/pill_cream.svg", kCardVisit).Owner();
   Picture(here, "Check", "ui/badge_check.svg", kHereCheck);
-  engine::Text& here_text = Label(here, "Text", "HERE", kTagFont, kHereText);
-  here_text.color = kInk;
-  here_text.outline_width = 0;
+  InkLabel(here, "Text", "HERE", kTagFont, kHereText);
   here.SetActive(false);
   item.tagCurrentRoom = here;
 
@@ -259,12 +253,8 @@ VisitRoomItem& BuildCard(engine::GameObject& panel, TypeRoom room, int index) {
 void BuildVisitScreen(engine::GameObject& popups) {
   VisitRoomPopup& visit = MakePopup<VisitRoomPopup>(popups, "VisitRoomPopup");
   engine::GameObject& group = *visit.animatedGroup;
-  Cover(group, "Shade").AddComponent<engine::Image>().color = kShade;
-  engine::GameObject& panel = Sliced(group, "Panel", "ui/panel.svg", kVisitPanel).Owner();
-  engine::GameObject& title = Sliced(panel, "Title", "ui/button_purple.svg", kVisitTitle).Owner();
-  Label(title, "Text", "ROOMS", kTitleFont, {kCentre, {0, 8}, kVisitTitle.size});
-  MarkButton(panel, "Close", "ui/button_round_red.svg", "ui/mark_close.svg", kVisitClose)
-      .AddListener([&visit] { visit.Close(); });
+  ShadeUnder(visit.Owner());
+  engine::GameObject& panel = FramedPanel(group, kVisitFrame, [&visit] { visit.Close(); });
   int index = 0;
   for (TypeRoom room : {TypeRoom::LivingRoom, TypeRoom::BedRoom, TypeRoom::KitChen}) {
     visit.listVisitRoomItems.emplace_back(BuildCard(panel, room, index++));

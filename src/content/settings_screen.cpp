@@ -1,6 +1,7 @@
 #include "content/settings_screen.h"
 
 #include "content/popup_kit.h"
+#include "content/screen_frame.h"
 #include "content/ui_kit.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -23,15 +24,12 @@ constexpr engine::Vec2 kTopRight{1, 1};
 constexpr engine::Vec2 kLeft{0, 0.5f};
 constexpr engine::Vec2 kCentre{0.5f, 0.5f};
 
-const engine::Color kInk = engine::Color::Hex(0x6B3550);
-const engine::Color kShade = engine::Color::Hex(0x502038, 0.55f);
 const engine::Color kOnInk = engine::Color::Hex(0x339C22);
 
-const Placement kPanel{kCentre, {0, 0}, {860, 780}};
-const Placement kTitle{kTop, {0, 0}, {520, 130}};
-constexpr float kTitleFont = 62;
 // Close straddles the panel's corner, clear of the switches.
-const Placement kClose{kTopRight, {-36, -36}, {140, 140}};
+const PanelLook kFrame{{kCentre, {0, 0}, {860, 780}},      "SETTINGS", "ui/button_purple.svg",
+                       {kTop, {0, 0}, {520, 130}},         62,         6,
+                       {kTopRight, {-36, -36}, {140, 140}}};
 
 // Three rows down the panel: the setting's icon, its name and its switch.
 constexpr float kFirstRowY = 186;
@@ -97,11 +95,9 @@ void BuildRow(engine::GameObject& panel, SettingPopup& screen, const Setting& se
                                 {kCentre, {kIconX, y}, {kIconSize, kIconSize}});
   Picture(icon.Owner(), "Mark", setting.mark,
           {kCentre, {0, 4}, engine::Vec2(kIconSize * kMarkShare)});
-  engine::Text& name = Label(panel, std::string(setting.name) + "Name", std::string(setting.name),
-                             kNameFont, {kCentre, {kNameX, y}, kNameSize});
-  name.align = engine::TextAlign::Left;
-  name.color = kInk;
-  name.outline_width = 0;
+  InkLabel(panel, std::string(setting.name) + "Name", std::string(setting.name), kNameFont,
+           {kCentre, {kNameX, y}, kNameSize})
+      .align = engine::TextAlign::Left;
   screen.items.emplace_back(BuildSwitch(panel, setting, y));
 }
 
@@ -109,18 +105,9 @@ void BuildRow(engine::GameObject& panel, SettingPopup& screen, const Setting& se
 
 void BuildSettingsScreen(engine::GameObject& popups) {
   SettingPopup& screen = MakePopup<SettingPopup>(popups, "SettingPopup");
-  // Under the panel and outside what scales in: the home dims as the panel grows, and takes no
-  // taps.
-  engine::GameObject& shade = Cover(screen.Owner(), "Shade");
-  shade.AddComponent<engine::Image>().color = kShade;
-  shade.SetSiblingIndex(0);
-
+  ShadeUnder(screen.Owner());
   engine::GameObject& panel =
-      Sliced(*screen.animatedGroup, "Panel", "ui/panel.svg", kPanel).Owner();
-  engine::GameObject& title = Sliced(panel, "Title", "ui/button_purple.svg", kTitle).Owner();
-  Label(title, "Text", "SETTINGS", kTitleFont, {kCentre, {0, 6}, kTitle.size});
-  MarkButton(panel, "Close", "ui/button_round_red.svg", "ui/mark_close.svg", kClose)
-      .AddListener([&screen] { screen.Close(); });
+      FramedPanel(*screen.animatedGroup, kFrame, [&screen] { screen.Close(); });
   for (size_t row = 0; row < kSettings.size(); ++row) {
     BuildRow(panel, screen, kSettings[row], kFirstRowY - kRowStep * static_cast<float>(row));
   }

@@ -3,6 +3,7 @@
 #include "content/coin_counter.h"
 #include "content/coin_fly.h"
 #include "content/popup_kit.h"
+#include "content/screen_frame.h"
 #include "content/ui_kit.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -23,13 +24,9 @@ constexpr engine::Vec2 kTopRight{1, 1};
 constexpr engine::Vec2 kBottom{0.5f, 0};
 constexpr engine::Vec2 kCentre{0.5f, 0.5f};
 
-const engine::Color kInk = engine::Color::Hex(0x6B3550);
-const engine::Color kShade = engine::Color::Hex(0x502038, 0.55f);
-
-const Placement kPanel{kCentre, {0, -20}, {900, 1080}};
-const Placement kTitle{kTop, {0, 0}, {460, 140}};
-constexpr float kTitleFont = 66;
-const Placement kClose{kTopRight, {-78, -78}, {140, 140}};
+const PanelLook kFrame{{kCentre, {0, -20}, {900, 1080}},   "SHOP", "ui/button_blue.svg",
+                       {kTop, {0, 0}, {460, 140}},         66,     6,
+                       {kTopRight, {-78, -78}, {140, 140}}};
 
 // The offer: a gold card with its name, a sack of coins shining out of it, and the button that
 // pays after a video, with the amount on it.
@@ -50,27 +47,17 @@ const Placement kCoinMark{{1, 0.5f}, {-70, 10}, {80, 80}};
 
 void BuildShopScreen(engine::GameObject& popups) {
   ShopPopup& screen = MakePopup<ShopPopup>(popups, "ShopPopup");
-  // Under the panel and outside what scales in: the home dims at once and takes no taps.
-  engine::GameObject& shade = Cover(screen.Owner(), "Shade");
-  shade.AddComponent<engine::Image>().color = kShade;
-  shade.SetSiblingIndex(0);
-
+  ShadeUnder(screen.Owner());
   engine::GameObject& group = *screen.animatedGroup;
   engine::GameObject& counter_coin = BuildCoinCounter(group, false);
-  engine::GameObject& panel = Sliced(group, "Panel", "ui/panel.svg", kPanel).Owner();
-  engine::GameObject& title = Sliced(panel, "Title", "ui/button_blue.svg", kTitle).Owner();
-  Label(title, "Text", "SHOP", kTitleFont, {kCentre, {0, 6}, kTitle.size});
-  MarkButton(panel, "Close", "ui/button_round_red.svg", "ui/mark_close.svg", kClose)
-      .AddListener([&screen] { screen.Close(); });
+  engine::GameObject& panel = FramedPanel(group, kFrame, [&screen] { screen.Close(); });
 
   engine::GameObject& offer = Sliced(panel, "Offer", "ui/day_tile_last.svg", kOffer).Owner();
   Picture(offer, "Glow", "ui/chest_glow.svg", kOfferGlow).raycast_target = false;
   Picture(offer, "Coins", "ui/reward_coins_sack.svg", kOfferPicture).raycast_target = false;
   Label(offer, "Name", "FREE COINS", kOfferNameFont, kOfferName).outline_width = 8;
 
-  engine::Text& note = Label(panel, "Note", "Watch a short video to get them!", kNoteFont, kNote);
-  note.color = kInk;
-  note.outline_width = 0;
+  InkLabel(panel, "Note", "Watch a short video to get them!", kNoteFont, kNote);
 
   engine::Button& free = MakeButton(panel, "FreeCoins", "", "ui/button_green.svg", kFreeCoins);
   Picture(free.Owner(), "Video", "ui/icon_video.svg", kVideoMark);

@@ -3,9 +3,9 @@
 #include "content/cast.h"
 #include "content/coin_counter.h"
 #include "content/popup_kit.h"
+#include "content/preview_stage.h"
+#include "content/screen_frame.h"
 #include "content/ui_kit.h"
-#include "engine/render/camera.h"
-#include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
@@ -32,8 +32,6 @@ constexpr engine::Vec2 kTop{0.5f, 1};
 constexpr engine::Vec2 kTopRight{1, 1};
 constexpr engine::Vec2 kBottom{0.5f, 0};
 constexpr engine::Vec2 kCentre{0.5f, 0.5f};
-
-const Placement kClose{kTopRight, {-100, -110}, {150, 150}};
 
 // The girl stands in the upper part of the screen, over a sunburst; the grid takes the rest.
 // The view is as narrow as her widest pose, so the picture drawn for it stays small.
@@ -74,11 +72,7 @@ const engine::Color kWornInk = engine::Color::Hex(0x339C22);
 // The preview's stage stands far below the sets, beside the win screen's, where no other camera
 // looks, on a layer only its camera sees. She is 4.1 units tall, a hat taller, and seen whole
 // from a little above her waist.
-constexpr engine::Vec3 kStage{60, -300, 0};
-constexpr int kPreviewLayer = 13;
-constexpr engine::Vec3 kEye{0, 2.6f, 8.2f};
-constexpr engine::Vec3 kLookAt{0, 2.2f, 0};
-constexpr float kFieldOfView = 34;
+const PreviewLook kPreviewLook{{60, -300, 0}, 13, {0, 2.6f, 8.2f}, {0, 2.2f, 0}, 34};
 
 // A child stretched across its parent within the given margins.
 engine::GameObject& Inset(engine::GameObject& parent, std::string name, float side, float top,
@@ -91,41 +85,14 @@ engine::GameObject& Inset(engine::GameObject& parent, std::string name, float si
   return box;
 }
 
-void OnLayer(engine::GameObject& object, int layer) {
-  object.SetLayer(layer);
-  for (const auto& child : object.Children()) OnLayer(*child, layer);
-}
-
-// The highest of the popups' ancestors that is no canvas object: the scene's own ground.
-engine::GameObject* SceneGround(engine::GameObject& popups) {
-  engine::GameObject* ground = nullptr;
-  for (engine::GameObject* up = popups.Parent(); up; up = up->Parent()) {
-    if (!up->GetComponent<engine::RectTransform>()) ground = up;
-  }
-  return ground;
-}
-
 // The girl dressed by the screen, and the camera its canvas view shows.
 void BuildPreview(engine::GameObject& popups, engine::GameObject& group, SkinPopup& screen) {
-  engine::GameObject& stage =
-      engine::World::Current().CreateObject("SkinScreenStage", SceneGround(popups));
-  stage.GetTransform().SetPosition(kStage);
-  MainAnimationController& girl = BuildCharacter(stage, CastMember::Girl);
-  screen.mainView = girl.Owner();
-  OnLayer(stage, kPreviewLayer);
-
-  engine::GameObject& eye = stage.CreateChild("PreviewCamera");
-  eye.GetTransform().SetLocalPosition(kEye);
-  eye.GetTransform().LookAt(kStage + kLookAt);
-  auto& camera = eye.AddComponent<engine::Camera>();
-  camera.clear_color = false;
-  camera.field_of_view = kFieldOfView;
-  camera.culling_mask = 1u << kPreviewLayer;
-  stage.SetActive(false);
-  screen.previewStage = stage;
+  const Preview preview = BuildPreviewStage(popups, "SkinScreenStage", kPreviewLook);
+  screen.mainView = preview.girl.Owner();
+  screen.previewStage = preview.stage;
 
   Picture(group, "PreviewGlow", "ui/chest_glow.svg", kPreviewGlow).color.a = kPreviewGlowAlpha;
-  Box(group, "Preview", kPreview).AddComponent<engine::ModelView>().SetCamera(camera);
+  Box(group, "Preview", kPreview).AddComponent<engine::ModelView>().SetCamera(preview.camera);
 }
 
 // The cell template: copied into the rows once per skin, never shown itself.
@@ -227,8 +194,7 @@ void BuildSkinScreen(engine::GameObject& popups) {
   BuildPreview(popups, group, screen);
   BuildGrid(group, screen, catalogue);
   BuildCoinCounter(group);
-  MarkButton(group, "Close", "ui/button_round_red.svg", "ui/mark_close.svg", kClose)
-      .AddListener([&screen] { screen.Close(); });
+  CornerClose(group, [&screen] { screen.Close(); });
 }
 
 }  // namespace content

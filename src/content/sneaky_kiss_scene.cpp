@@ -2,6 +2,7 @@
 
 #include "content/cast.h"
 #include "content/kitchen.h"
+#include "content/table_game_parts.h"
 #include "content/ui_kit.h"
 #include "engine/particles/particle_preset.h"
 #include "engine/particles/particle_system.h"
@@ -12,12 +13,12 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "foundation/core/camera_extra.h"
 #include "minigames/kit/camera_manager.h"
 #include "minigames/kit/camera_move.h"
 #include "minigames/kit/charactor_anim.h"
 #include "minigames/mini_game3/field_of_view.h"
 #include "minigames/mini_game3/mini_game3.h"
-#include "screens/heads_up/tap_loop.h"
 
 #include <memory>
 
@@ -98,7 +99,6 @@ constexpr float kMeterFont = 62;
 const Placement kHint{{0.5f, 0}, {0, 420}, {900, 140}};
 constexpr float kHintFont = 90;
 const Placement kHand{{0.5f, 0}, {60, 260}, {200, 240}};
-constexpr engine::Vec2 kFingertip{66.0f / 200, 1 - 10.0f / 240};
 
 engine::ParticleSettings WarningMark() {
   return engine::ParticlePreset::Stream(3)
@@ -191,6 +191,8 @@ engine::Camera& BuildCamera(engine::GameObject& parent, const engine::Vec3& mark
   auto& camera = object.AddComponent<engine::Camera>();
   camera.field_of_view = kPlayCamera.fieldOfView;
   camera.background = kBehindTheRoom;
+  // Set for 9:16: narrower screens keep the sides and see more above and below.
+  object.AddComponent<Quillary::Utils::CameraExtra>();
   camera.SetEnabled(false);
   return camera;
 }
@@ -208,9 +210,7 @@ void PlaceStage(MiniGame3& game, const Kitchen& kitchen, const engine::Vec3& mar
   game.cameraTranformKnock = Spot(stage, "KnockHeading", {}, {0, kKnockHeading, 0});
   game.womanAnimationController = *kitchen.girl;
   game.manAnimationController = *kitchen.boy;
-  game.lightHome = *kitchen.lightHome;
-  game.lightSneakyKiss = *kitchen.lightSneakyKiss;
-  game.lightYNAndLR = *kitchen.lightYNAndLR;
+  kitchen.LendLights(game);
   // The intro's sofa is the living room's own, which stays in the room through the play.
 }
 
@@ -309,16 +309,13 @@ void BuildHud(MiniGame3& game) {
   hint.Owner().SetActive(false);
   game.textHoldToKiss = hint;
 
-  engine::Image& hand = Picture(hud, "HandTutorial", "ui/hand_pointer_released.svg", kHand);
-  hand.raycast_target = false;
-  hand.Rect().pivot = kFingertip;
-  hand.Owner().AddComponent<TapLoop>();
-  hand.Owner().SetActive(false);
-  game.handTutorial = hand.Owner();
+  game.handTutorial = BuildTutorialHand(hud, "HandTutorial", kHand);
 
-  engine::Image& black =
-      Picture(Cover(hud, "Fade"), "Panel", "ui/panel.svg", {{0.5f, 0.5f}, {0, 0}, {4000, 4000}});
-  black.color = engine::Color(0, 0, 0, 1);
+  // A plain black sheet well past the screen's edges: a picture there would be drawn thousands
+  // of pixels wide for a fill of one colour.
+  engine::Image& black = Box(Cover(hud, "Fade"), "Panel", {{0.5f, 0.5f}, {0, 0}, {4000, 4000}})
+                             .AddComponent<engine::Image>();
+  black.color = engine::Color{0, 0, 0, 1};
   black.raycast_target = false;
   auto& fade = black.Owner().Parent()->AddComponent<engine::CanvasGroup>();
   fade.alpha = 0;

@@ -16,6 +16,7 @@
 #include "minigames/kit/emoji_generation.h"
 #include "minigames/kit/progress_level.h"
 #include "minigames/left_or_right/left_or_right_game.h"
+#include "screens/heads_up/tap_loop.h"
 #include "state/emoji_config.h"
 
 #include <memory>
@@ -146,9 +147,7 @@ std::vector<std::string> TableGameFiles() { return {kBlender, kBlenderGraph}; }
 void BuildTableParts(LeftOrRightGame& game, const Kitchen& kitchen) {
   BuildBlender(game, kitchen);
   game.cupPos = kitchen.Spot("CupSpot");
-  game.lightHome = *kitchen.lightHome;
-  game.lightYNAndLR = *kitchen.lightYNAndLR;
-  game.lightSneakyKiss = *kitchen.lightSneakyKiss;
+  kitchen.LendLights(game);
 }
 
 engine::GameObject& BuildTableHud(LeftOrRightGame& game) {
@@ -157,6 +156,18 @@ engine::GameObject& BuildTableHud(LeftOrRightGame& game) {
   BuildDots(game, hud);
   game.emojiGeneration = BuildEmojiBurst(hud);
   return hud;
+}
+
+engine::GameObject& BuildTutorialHand(engine::GameObject& hud, const std::string& name,
+                                      const Placement& placement) {
+  // The pointing fingertip of the hand's picture, where the hand's place is.
+  constexpr engine::Vec2 kFingertip{66.0f / 200, 1 - 10.0f / 240};
+  engine::Image& hand = Picture(hud, name, "ui/hand_pointer_released.svg", placement);
+  hand.raycast_target = false;
+  hand.Rect().pivot = kFingertip;
+  hand.Owner().AddComponent<TapLoop>();
+  hand.Owner().SetActive(false);
+  return hand.Owner();
 }
 
 }  // namespace content

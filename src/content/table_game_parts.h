@@ -17,6 +17,7 @@ class LeftOrRightGame;
 namespace content {
 
 struct Kitchen;
+struct Placement;
 
 std::vector<std::string> TableGameFiles();
 
@@ -25,6 +26,11 @@ void BuildTableParts(Tovima::Minigame::LeftOrRightGame& game, const Kitchen& kit
 // The game's interface layer under its object: the meter, the dots and the burst. Answers the
 // layer, for the game's own controls.
 engine::GameObject& BuildTableHud(Tovima::Minigame::LeftOrRightGame& game);
+
+// The tutorial's pointing hand on the game's interface layer, tapping on its own, hidden until
+// the game shows it.
+engine::GameObject& BuildTutorialHand(engine::GameObject& hud, const std::string& name,
+                                      const Placement& placement);
 
 // The burst of emoji faces a drink ending throws, in the middle of the game's interface layer.
 EmojiGeneration& BuildEmojiBurst(engine::GameObject& hud);

@@ -18,7 +18,6 @@
 #include "minigames/kit/game_assets.h"
 #include "minigames/kit/pos_item_on_hand.h"
 #include "minigames/mini_game4/mini_game4.h"
-#include "screens/heads_up/tap_loop.h"
 
 #include <memory>
 #include <string>
@@ -73,20 +72,22 @@ constexpr float kWobbleSeconds = 0.4f;
 
 // The interface over the scene: under the popups' layer.
 constexpr int kHudOrder = -10;
-// The power bar stands at the left, over the far end, clear of the tube and the boy; the arrow
-// runs beside it between its two ends.
-const Placement kBar{{0, 0.5f}, {80, 80}, {70, 900}};
-constexpr float kBarEnd = 430;
+// The power bar stands at the lower left, over the floor and the table's front, below the girl
+// at the far end and clear of the tube and the boy; the arrow runs beside it between its two
+// ends. Anchored to the bottom, it keeps below the cast on taller screens too.
+const Placement kBar{{0, 0}, {80, 530}, {70, 720}};
+constexpr float kBarEnd = 340;
 constexpr float kArrowBeside = 95;
 const engine::Vec2 kArrowSize{110, 110};
 const Placement kHint{{0.5f, 0}, {0, 330}, {860, 140}};
 constexpr float kHintFont = 86;
 constexpr const char* kHintText = "Tap to squeeze!";
-const Placement kHand{{0.5f, 0}, {60, 520}, {200, 240}};
-constexpr engine::Vec2 kFingertip{66.0f / 200, 1 - 10.0f / 240};
-const Placement kBubble{{0.5f, 0.5f}, {150, 520}, {640, 190}};
-const Placement kBubbleText{{0.5f, 0.5f}, {0, 8}, {580, 150}};
-constexpr float kBubbleFont = 66;
+// The hand taps above the hint, its palm clear of the words.
+const Placement kHand{{0.5f, 0}, {60, 650}, {200, 240}};
+// Her line breaks over two lines, so it keeps a readable size in the bubble.
+const Placement kBubble{{0.5f, 0.5f}, {150, 520}, {680, 260}};
+const Placement kBubbleText{{0.5f, 0.5f}, {0, 8}, {620, 210}};
+constexpr float kBubbleFont = 68;
 constexpr const char* kBubbleLine = "Squeeze it! You win what it hits!";
 
 const engine::Color kPaste = engine::Color::Hex(0xF4FFFD);
@@ -217,9 +218,7 @@ void PlaceCast(MiniGame4& game, const Kitchen& kitchen) {
   game.womanTransformSmashCreamCake =
       Spot(game.Owner(), "GirlAtTheCake", kGirlAtCakeAt, kFacingTheCamera);
   game.transformItemToTake = Spot(game.Owner(), "ItemToTake", kTakeAt);
-  game.lightHome = *kitchen.lightHome;
-  game.lightYNAndLR = *kitchen.lightYNAndLR;
-  game.lightSneakyKiss = *kitchen.lightSneakyKiss;
+  kitchen.LendLights(game);
 }
 
 void PlaceViews(MiniGame4& game) {
@@ -268,15 +267,11 @@ void BuildHud(MiniGame4& game) {
   hint.Owner().SetActive(false);
   game.tutorial = hint.Owner();
 
-  engine::Image& hand = Picture(hud, "HandTutorial", "ui/hand_pointer_released.svg", kHand);
-  hand.raycast_target = false;
-  hand.Rect().pivot = kFingertip;
-  hand.Owner().AddComponent<TapLoop>();
-  hand.Owner().SetActive(false);
-  game.handTutorial = hand.Owner();
+  game.handTutorial = BuildTutorialHand(hud, "HandTutorial", kHand);
 
   engine::Image& bubble = Sliced(hud, "ChatBox", "ui/panel.svg", kBubble);
   engine::Text& said = Label(bubble.Owner(), "Said", kBubbleLine, kBubbleFont, kBubbleText);
+  said.wrap = true;
   said.best_fit = true;
   bubble.Owner().SetActive(false);
   game.chatBox = bubble.Owner();

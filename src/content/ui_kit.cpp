@@ -65,7 +65,7 @@ engine::Text& Label(engine::GameObject& parent, std::string name, std::string te
 
 engine::Button& MakeButton(engine::GameObject& parent, std::string name, std::string label,
                            std::string_view sprite, const Placement& placement) {
-  engine::Image& face = Sliced(parent, name, sprite, placement);
+  engine::Image& face = Sliced(parent, std::move(name), sprite, placement);
   engine::GameObject& button = face.Owner();
   const engine::Vec2 size = placement.size;
   Label(button, "Label", std::move(label), size.y * kButtonLabelShare,

@@ -1,7 +1,8 @@
 #include "content/win_lose_screens.h"
 
-#include "content/cast.h"
 #include "content/popup_kit.h"
+#include "content/preview_stage.h"
+#include "content/screen_frame.h"
 #include "content/ui_kit.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/render/camera.h"
@@ -74,12 +75,8 @@ const Placement kGet5k{{0.5f, 0.5f}, {190, 190}, {400, 150}};
 
 // The preview's stage stands far below the sets, where no other camera looks, on a layer of its
 // own that only its camera sees. She is 4.1 units tall; the camera frames her from the knees.
-constexpr engine::Vec3 kPreviewStage{0, -300, 0};
-constexpr int kPreviewLayer = 7;
+const PreviewLook kPreviewLook{{0, -300, 0}, 7, {0, 2.0f, 7.8f}, {0, 2.0f, 0}, 34, true};
 constexpr int kEffectsLayer = 8;
-constexpr engine::Vec3 kPreviewEye{0, 2.0f, 7.8f};
-constexpr engine::Vec3 kPreviewLookAt{0, 2.0f, 0};
-constexpr float kPreviewFieldOfView = 34;
 
 const Placement kLosePanel{{0.5f, 0.5f}, {0, 40}, {900, 1240}};
 const Placement kLoseTitle{{0.5f, 1}, {0, -130}, {820, 160}};
@@ -130,42 +127,14 @@ void BuildChestPanel(engine::GameObject& panel, WinPopup& win) {
   });
 }
 
-void OnLayer(engine::GameObject& object, int layer) {
-  object.SetLayer(layer);
-  for (const auto& child : object.Children()) OnLayer(*child, layer);
-}
-
-// The highest of the popups' ancestors that is no canvas object: the scene's own ground.
-engine::GameObject* SceneGround(engine::GameObject& popups) {
-  engine::GameObject* ground = nullptr;
-  for (engine::GameObject* up = popups.Parent(); up; up = up->Parent()) {
-    if (!up->GetComponent<engine::RectTransform>()) ground = up;
-  }
-  return ground;
-}
-
 // The girl, dressed by the preview, with the camera that the canvas view shows.
 void BuildPreview(engine::GameObject& popups, engine::GameObject& panel, WinPopup& win) {
-  engine::World& world = engine::World::Current();
-  engine::GameObject& stage = world.CreateObject("SkinPreviewStage", SceneGround(popups));
-  stage.GetTransform().SetPosition(kPreviewStage);
-  MainAnimationController& girl = BuildCharacter(stage, CastMember::Girl);
-  win.previewSkin = girl.Owner().GetComponent<MainSkin>();
-  OnLayer(stage, kPreviewLayer);
-
-  engine::GameObject& eye = stage.CreateChild("PreviewCamera");
-  eye.GetTransform().SetLocalPosition(kPreviewEye);
-  eye.GetTransform().LookAt(kPreviewStage + kPreviewLookAt);
-  auto& camera = eye.AddComponent<engine::Camera>();
-  camera.offscreen = true;
-  camera.clear_color = false;
-  camera.field_of_view = kPreviewFieldOfView;
-  camera.culling_mask = 1u << kPreviewLayer;
-  stage.SetActive(false);
-  win.previewStage = stage;
+  const Preview preview = BuildPreviewStage(popups, "SkinPreviewStage", kPreviewLook);
+  win.previewSkin = preview.girl.Owner().GetComponent<MainSkin>();
+  win.previewStage = preview.stage;
 
   engine::GameObject& view = Box(panel, "MainView", kSkinAnchor);
-  view.AddComponent<engine::ModelView>().SetCamera(camera);
+  view.AddComponent<engine::ModelView>().SetCamera(preview.camera);
   view.SetActive(false);
   win.mainView = view;
 }
@@ -222,6 +191,8 @@ void BuildChest(engine::GameObject& container, WinPopup& win) {
 
 void BuildWinScreen(engine::GameObject& popups) {
   WinPopup& win = MakePopup<WinPopup>(popups, "WinPopup");
+  // The level stays in view behind the panel, dimmed, and its controls out of reach.
+  ShadeUnder(win.Owner());
   engine::GameObject& group = *win.animatedGroup;
   engine::GameObject& panel = Sliced(group, "Panel", kPanel, kWinPanel).Owner();
   Label(panel, "Title", "LEVEL COMPLETE!", 110, kTitle).outline_width = 10;
@@ -264,6 +235,7 @@ void BuildWinScreen(engine::GameObject& popups) {
 
 void BuildLoseScreen(engine::GameObject& popups) {
   LosePopup& lose = MakePopup<LosePopup>(popups, "LosePopup");
+  ShadeUnder(lose.Owner());
   engine::GameObject& panel = Sliced(*lose.animatedGroup, "Panel", kPanel, kLosePanel).Owner();
   Label(panel, "Title", "LEVEL FAILED", 110, kLoseTitle).outline_width = 10;
   Picture(panel, "Face", "ui/emoji_crying.svg", kLoseFace);

@@ -56,7 +56,7 @@ void AdsManager::ShowRewardedAd(std::function<void()> callBack, std::function<vo
   state.isShowReward = true;
 }
 
-void AdsManager::ShowInterstitial(std::function<void()> callBack) {
+void AdsManager::ShowInterstitial(const std::function<void()>& callBack) {
   Statics& state = State();
   if (state.isShowReward) {
     state.isShowReward = false;

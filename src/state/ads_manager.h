@@ -24,7 +24,7 @@ class AdsManager {
   // be empty) in place of any earlier pair. With none ready, neither is ever called.
   static void ShowRewardedAd(std::function<void()> callBack, std::function<void()> skip = nullptr);
   // Right after a shown rewarded ad, only clears the mark; otherwise calls `callBack` at once.
-  static void ShowInterstitial(std::function<void()> callBack);
+  static void ShowInterstitial(const std::function<void()>& callBack);
   static bool IsSufficientConditionToShowInter();
   // Only while GameBase::IsShowBanner() is 1.
   static void ShowBanner();

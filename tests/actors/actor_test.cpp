@@ -199,7 +199,7 @@ std::shared_ptr<const engine::AnimatorController> CharacterGraph() {
                       {"isDead", ParameterType::Bool},
                       {"Jump", ParameterType::Trigger},
                       {"Dead", ParameterType::Trigger}};
-  const auto layer = [](const char* name, std::vector<const char*> states) {
+  const auto layer = [](const char* name, const std::vector<const char*>& states) {
     engine::AnimatorLayer made;
     made.name = name;
     for (const char* state : states) made.states.push_back({.name = state});

@@ -3,11 +3,10 @@
 // Back then shows the home screen, the game leaves nothing behind (no object, tween or sound of
 // it goes on), and the next play starts as the first one did and plays on. Each game's moments
 // are split into four lanes (whole seconds, then .25, .5 and .75), run as tests of their own.
-#include "content/game_runtime.h"
-#include "ears.h"
 #include "engine/scene/world.h"
 #include "engine/storage/pref_store.h"
 #include "engine/tween/tween_manager.h"
+#include "game_test.h"
 #include "playtest/bot.h"
 #include "playtest/driver.h"
 
@@ -98,28 +97,11 @@ class BackAnyTimeTest : public ::testing::TestWithParam<Lane> {
     return picture;
   }
 
-  bool HasControl(const std::string& name) const {
-    for (const Control& control : driver_.UsableControls()) {
-      if (control.name == name) return true;
-    }
-    return false;
-  }
-
-  bool Press(const std::string& name) {
-    for (const Control& control : driver_.UsableControls()) {
-      if (control.name == name) {
-        driver_.TapAt(control.screen);
-        return true;
-      }
-    }
-    return false;
-  }
-
   // Starts the level from the home screen, always the same one; answers the game time it
   // started at.
   double StartLevel() {
     engine::PrefStore::Current().SetInt("CURRENT_LEVEL", GetParam().level);
-    EXPECT_TRUE(Press("Play"));
+    EXPECT_TRUE(TryTap(driver_, "Play"));
     return driver_.Time();
   }
 
@@ -141,7 +123,7 @@ TEST_P(BackAnyTimeTest, BackLeavesNothingBehindAndTheNextPlayStartsClean) {
   {
     Bot bot(driver_);
     for (int k = 0;; ++k) {
-      if (HasControl("Back")) quarters.push_back(k);
+      if (IsUsable(driver_, "Back")) quarters.push_back(k);
       const std::string played = bot.Play(Goal::Win, started + (k + 1) * kQuarter - driver_.Time());
       if (played.empty()) break;
       ASSERT_EQ(played, kNotEnded);
@@ -149,7 +131,7 @@ TEST_P(BackAnyTimeTest, BackLeavesNothingBehindAndTheNextPlayStartsClean) {
     }
   }
   ASSERT_FALSE(quarters.empty()) << "Back never showed";
-  ASSERT_TRUE(Press("Home"));
+  ASSERT_TRUE(TryTap(driver_, "Home"));
   ComeHome();
   ASSERT_TRUE(driver_.OnTop("MainPopup"));
   driver_.RunSeconds(kListen);
@@ -174,18 +156,18 @@ TEST_P(BackAnyTimeTest, BackLeavesNothingBehindAndTheNextPlayStartsClean) {
     const std::string played = bot.Play(Goal::Win, started + moment - driver_.Time());
     // The father's looks and the girl's pick are random, so a play may be decided sooner than
     // the first one was: Back is gone then, and the win screen must follow.
-    const bool decided = played.empty() || !HasControl("Back");
+    const bool decided = played.empty() || !IsUsable(driver_, "Back");
     if (decided) {
       if (!played.empty()) {
         ASSERT_EQ(bot.Play(Goal::Win, kDecidedWithin), "") << "no usable Back";
       }
-      ASSERT_TRUE(Press("Home"));
+      ASSERT_TRUE(TryTap(driver_, "Home"));
       ComeHome();
       continue;
     }
     ASSERT_EQ(played, kNotEnded);
     bot.Release();
-    ASSERT_TRUE(Press("Back"));
+    ASSERT_TRUE(TryTap(driver_, "Back"));
     ++pressed;
     ComeHome();
     EXPECT_TRUE(driver_.OnTop("MainPopup"));

@@ -1,11 +1,9 @@
 // The blindfolded fruit pick in the real game: the deals, the score and the ending each taken
 // fruit leads to, and leaving a level half played. The girl's pick is random, so the scoring
 // cases hand her takes to the game directly and watch what the game makes of them.
-#include "content/game_runtime.h"
-#include "content/prop_pool.h"
-#include "ears.h"
 #include "engine/scene/world.h"
 #include "foundation/popups/base_popup_controller.h"
+#include "game_test.h"
 #include "minigames/kit/emoji_bar.h"
 #include "minigames/kit/fruit.h"
 #include "minigames/level_config.h"
@@ -16,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -24,18 +23,17 @@ namespace {
 
 using Tovima::Minigame::MiniGame1;
 
-constexpr double kHomeAndLevelOneUp = 2;
 // A thrown fruit lands and the next turn starts.
 constexpr double kTurnSeconds = 2.5;
 // From the last landing to the result screen.
 constexpr double kEndingSeconds = 14;
 constexpr const char* kWinScreen = "WinPopup";
 
-class CardGameTest : public ::testing::Test {
+class CardGameTest : public GameTest {
  protected:
   void SetUp() override {
     driver_.Launch();
-    driver_.RunSeconds(kHomeAndLevelOneUp);  // a new install is in level 1 by now
+    driver_.RunSeconds(kLevelOneUp);  // a new install is in level 1 by now
   }
 
   MiniGame1& Game() { return *MiniGame1::i; }
@@ -43,15 +41,10 @@ class CardGameTest : public ::testing::Test {
   // Starts the game afresh on a level of these props (or a random deal).
   void Restart(const std::vector<std::string>& props, bool random = false) {
     Game().Deactivate();
-    engine::World& world = driver_.Runtime().World();
-    engine::GameObject& level = world.Spawn("TestLevel", nullptr, [&](engine::GameObject& made) {
-      auto& config = made.AddComponent<LevelConfig>();
+    Game().BeforeActivate(NewLevel([&](LevelConfig& config) {
       config.RandomItem = random;
-      for (const std::string& id : props) {
-        config.AllItem.push_back(content::PropTemplate(id, "test", "props"));
-      }
-    });
-    Game().BeforeActivate(*level.GetComponent<LevelConfig>());
+      AddProps(config, props);
+    }));
     driver_.RunFrames(1);
     ears_.Clear();
   }
@@ -67,9 +60,6 @@ class CardGameTest : public ::testing::Test {
   }
 
   bool Played(const std::string& clip) const { return ears_.Heard(clip); }
-
-  Driver driver_{Options{}, false};
-  Ears ears_;
 };
 
 TEST_F(CardGameTest, ARandomDealHoldsFourOfEachAndTwoOfEachAmongTheFirstFour) {
@@ -77,7 +67,7 @@ TEST_F(CardGameTest, ARandomDealHoldsFourOfEachAndTwoOfEachAmongTheFirstFour) {
     Restart({}, true);
     const auto& fruits = Game().Fruits();
     ASSERT_EQ(fruits.size(), 8u);
-    const auto good = [&fruits](size_t from, size_t to) {
+    const auto good = [&fruits](std::ptrdiff_t from, std::ptrdiff_t to) {
       return std::count_if(fruits.begin() + from, fruits.begin() + to,
                            [](const auto& fruit) { return fruit->Quality(); });
     };

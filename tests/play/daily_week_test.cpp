@@ -3,6 +3,7 @@
 // the outfit and wears it, a second claim on the same day finds nothing to press, and the day
 // after the seventh starts the streak over.
 #include "engine/core/log.h"
+#include "play_kit.h"
 #include "playtest/driver.h"
 #include "state/game_base.h"
 #include "state/skin_config.h"
@@ -37,19 +38,6 @@ constexpr std::array<Day, 8> kWeek = {{{"2026-03-02", 100},
                                        {"2026-03-08", 0},
                                        {"2026-03-09", 100}}};
 
-std::filesystem::path NewFolder() {
-  const auto folder =
-      std::filesystem::temp_directory_path() / ("daily-" + std::to_string(std::random_device()()));
-  std::filesystem::create_directories(folder);
-  return folder;
-}
-
-bool Usable(const Driver& driver, const std::string& name) {
-  const auto controls = driver.UsableControls();
-  return std::any_of(controls.begin(), controls.end(),
-                     [&name](const Control& control) { return control.name == name; });
-}
-
 void Tap(Driver& driver, const std::string& name, double settle = kSettle) {
   for (const Control& control : driver.UsableControls()) {
     if (control.name != name) continue;
@@ -68,7 +56,7 @@ Options ADay(const std::filesystem::path& data, const char* date) {
 }
 
 TEST(DailyWeek, EightDaysOfClaimsAcrossRestartsPayTheStreakAndTheOutfitOnce) {
-  const auto data = NewFolder();
+  const auto data = NewFolder("daily");
   const int errors = engine::log::ErrorCount();
   int outfit = -1;
   int coins = kStartCoins;
@@ -97,8 +85,8 @@ TEST(DailyWeek, EightDaysOfClaimsAcrossRestartsPayTheStreakAndTheOutfitOnce) {
       EXPECT_EQ(GameBase::IsGetSkinDaily(), 1);
     }
     // Nothing more to claim today, from the screen's button or from a cell's.
-    EXPECT_FALSE(Usable(game, "Claim"));
-    EXPECT_FALSE(Usable(game, "Day" + std::to_string(day % 7 + 1)));
+    EXPECT_FALSE(IsUsable(game, "Claim"));
+    EXPECT_FALSE(IsUsable(game, "Day" + std::to_string(day % 7 + 1)));
     Tap(game, "Close");
     EXPECT_TRUE(game.OnTop("MainPopup"));
   }

@@ -2,14 +2,15 @@
 // intro and only on her face, drawing fills the wake bar and lifting drains it, the confirm
 // button wins and a full bar loses, the strokes stay on her face to the end, and leaving at any
 // moment leaves nothing behind, so the next level's face is clean.
-#include "content/game_runtime.h"
 #include "engine/animation/skinned_mesh_renderer.h"
 #include "engine/input/input.h"
 #include "engine/paint/paintable.h"
+#include "engine/paint/painter.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "game_test.h"
 #include "minigames/kit/camera_manager.h"
 #include "minigames/kit/charactor_anim.h"
 #include "minigames/level_config.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -38,14 +40,8 @@ constexpr float kDrain = 1;
 constexpr double kSlack = 4.0 / 60;
 constexpr const char* kHeadTexture = "models/cast/girl_head.png";
 
-class DrawGameTest : public ::testing::Test {
+class DrawGameTest : public GameTest {
  protected:
-  void SetUp() override {
-    driver_.Set("IS_START_LV1", "1");
-    driver_.Launch();
-    driver_.RunSeconds(2);
-  }
-
   MiniGame5& Game() { return *MiniGame5::i; }
   engine::GameObject& Face() { return *Game().maskFaceWomen; }
   const std::string& FaceTexture() {
@@ -54,14 +50,11 @@ class DrawGameTest : public ::testing::Test {
 
   // A level of fixed timings, or of random ones.
   void Start(bool random = false) {
-    engine::GameObject& level =
-        driver_.Runtime().World().Spawn("TestLevel", nullptr, [&](engine::GameObject& made) {
-          auto& config = made.AddComponent<LevelConfig>();
-          config.RandomItem = random;
-          config.timeIncreaseBar = kFill;
-          config.timeDecreaseBar = kDrain;
-        });
-    Game().BeforeActivate(*level.GetComponent<LevelConfig>());
+    Game().BeforeActivate(NewLevel([&](LevelConfig& config) {
+      config.RandomItem = random;
+      config.timeIncreaseBar = kFill;
+      config.timeDecreaseBar = kDrain;
+    }));
     face_.clear();
   }
   void FinishIntro() {
@@ -102,16 +95,9 @@ class DrawGameTest : public ::testing::Test {
     return object && object->ActiveInHierarchy();
   }
   void Press(const std::string& name) {
-    for (const Control& control : driver_.UsableControls()) {
-      if (control.name == name) {
-        driver_.TapAt(control.screen);
-        return;
-      }
-    }
-    ADD_FAILURE() << "no usable " << name;
+    if (!TryTap(driver_, name)) ADD_FAILURE() << "no usable " << name;
   }
 
-  Driver driver_{Options{}, false};
   std::vector<engine::Vec2> face_;
 };
 
@@ -147,6 +133,64 @@ TEST_F(DrawGameTest, TheFingerCountsOnlyAfterTheIntroAndOnlyOnHerFace) {
   driver_.Up();
   driver_.RunFrames(12);
   EXPECT_NEAR(Game().Fill(), filled - 13.0f / 60 / kDrain, 0.03f);
+}
+
+TEST_F(DrawGameTest, AStrokeLiesOnHerSkinUnderTheFingerHoweverFastItMoves) {
+  // Across her brow, clear of her nose, where the skin's texture is laid out smoothly.
+  const engine::Vec2 from{0.40f, 0.55f};
+  const engine::Vec2 to{0.62f, 0.52f};
+  const engine::Vec2 above{0.51f, 0.66f};  // her forehead, well off the stroke
+  struct Case {
+    const char* what;
+    int frames;  // taken by the finger from one end to the other
+  };
+  const Case cases[] = {{"slowly", 30}, {"in one swipe", 1}};
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    Start();
+    FinishIntro();
+    const auto* paint = Face().GetComponent<engine::Paintable>();
+    ASSERT_NE(paint, nullptr);
+    const engine::PixelImage clean = paint->Pixels();
+    driver_.Down(from);
+    for (int frame = 1; frame <= each.frames; ++frame) {
+      driver_.Move(from + (to - from) * (static_cast<float>(frame) / each.frames));
+    }
+    const engine::Camera& camera = *CameraManager::Instance().cameraMiniGame4;
+    auto& physics = engine::PhysicsWorld::Of(driver_.Runtime().World());
+    // The texel of her skin's texture under a screen point, as the finger would strike it.
+    const auto texel_under = [&](engine::Vec2 fraction) -> std::optional<engine::Vec2> {
+      const auto hit = physics.Raycast(camera.ScreenPointToRay(fraction * driver_.ScreenSize()));
+      if (!hit || !hit->Object().CompareTag(MiniGame5::kFaceTag)) return std::nullopt;
+      return hit->texture_coord *
+             engine::Vec2(static_cast<float>(clean.width), static_cast<float>(clean.height));
+    };
+    const auto changed = [&](engine::Vec2 texel) {
+      const int x = std::clamp(static_cast<int>(texel.x), 0, clean.width - 1);
+      const int y = std::clamp(static_cast<int>(texel.y), 0, clean.height - 1);
+      const size_t at = (static_cast<size_t>(y) * clean.width + x) * 4;
+      return !std::equal(clean.rgba.begin() + static_cast<long>(at),
+                         clean.rgba.begin() + static_cast<long>(at + 4),
+                         paint->Pixels().rgba.begin() + static_cast<long>(at));
+    };
+    std::vector<engine::Vec2> along;
+    constexpr int kProbes = 6;
+    for (int probe = 0; probe <= kProbes; ++probe) {
+      const auto texel = texel_under(from + (to - from) * (static_cast<float>(probe) / kProbes));
+      ASSERT_TRUE(texel) << "off her face at probe " << probe;
+      EXPECT_TRUE(changed(*texel)) << "no ink under the finger at probe " << probe;
+      along.push_back(*texel);
+    }
+    // The line is as long on the texture as on her face, not heaped on one texel.
+    EXPECT_GT(glm::length(along.back() - along.front()),
+              10 * Game().paint->GetComponent<engine::Painter>()->brush.radius);
+    const auto off = texel_under(above);
+    ASSERT_TRUE(off);
+    EXPECT_FALSE(changed(*off)) << "ink where the finger never was";
+    driver_.Up();
+    Game().Deactivate();
+    driver_.RunFrames(2);
+  }
 }
 
 TEST_F(DrawGameTest, TheButtonWinsAFullBarLosesAndTheStrokesStayToTheEnd) {

@@ -3,13 +3,11 @@
 // win screen with the right result; the band takes a drink by its height only; and leaving at
 // any moment leaves nothing behind for the next play.
 #include "minigames/drink_game1/drink_game1.h"
-#include "content/game_runtime.h"
-#include "content/prop_pool.h"
-#include "ears.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_manager.h"
 #include "foundation/popups/base_popup_controller.h"
+#include "game_test.h"
 #include "minigames/kit/charactor_anim.h"
 #include "minigames/kit/emoji_generation.h"
 #include "minigames/kit/fruit.h"
@@ -41,37 +39,23 @@ constexpr int kStartsForAnAnswer = 40;
 // The drink is grabbed this high above its foot.
 constexpr float kDrinkMiddle = 0.15f;
 
-class DrinkGame1Test : public ::testing::Test {
+class DrinkGame1Test : public GameTest {
  protected:
-  void SetUp() override {
-    driver_.Set("IS_START_LV1", "1");
-    driver_.Launch();
-    driver_.RunSeconds(2);
-  }
-
   DrinkGame1& Game() { return *DrinkGame1::i; }
   const engine::Animator& Girl() { return *Game().WomenAnimationController->animator; }
 
   // Starts a level with the drinks for the right and the left spot (none: drawn at random).
   void Start(const std::vector<std::string>& props) {
-    engine::GameObject& level =
-        driver_.Runtime().World().Spawn("TestLevel", nullptr, [&](engine::GameObject& made) {
-          auto& config = made.AddComponent<LevelConfig>();
-          config.RandomItem = props.empty();
-          for (const std::string& id : props) {
-            config.AllItem.push_back(content::PropTemplate(id, "test", "props"));
-          }
-        });
-    Game().BeforeActivate(*level.GetComponent<LevelConfig>());
+    Game().BeforeActivate(NewLevel([&](LevelConfig& config) {
+      config.RandomItem = props.empty();
+      AddProps(config, props);
+    }));
   }
 
   bool WaitForDrag() {
-    const double deadline = driver_.Time() + kLongestWait;
-    while (DrinkGame1::State != MiniGameState::Wait || Game().Fruits().size() < 2) {
-      if (driver_.Time() > deadline) return false;
-      driver_.RunFrames(1);
-    }
-    return true;
+    return WaitFor(kLongestWait, [this] {
+      return DrinkGame1::State == MiniGameState::Wait && Game().Fruits().size() >= 2;
+    });
   }
 
   // Starts the level until the needle has drawn the answer wanted.
@@ -89,19 +73,10 @@ class DrinkGame1Test : public ::testing::Test {
     const engine::Vec3 at = Game().OwnCamera()->WorldToScreenPoint(world);
     return {at.x, at.y};
   }
-  engine::Vec2 Fraction(const engine::Vec2& pixels) { return pixels / driver_.ScreenSize(); }
 
   // Grabs a drink by its middle and lets it go at a screen point, dragging there in steps.
   void Drag(const Fruit& drink, const engine::Vec2& to) {
-    const engine::Vec2 from =
-        ScreenOf(drink.GetTransform().Position() + engine::Vec3(0, kDrinkMiddle, 0));
-    driver_.Down(Fraction(from));
-    constexpr int kSteps = 10;
-    for (int step = 1; step <= kSteps; ++step) {
-      driver_.Move(Fraction(from + (to - from) * (static_cast<float>(step) / kSteps)));
-    }
-    driver_.Up();
-    driver_.RunFrames(1);
+    DragPixels(ScreenOf(drink.GetTransform().Position() + engine::Vec3(0, kDrinkMiddle, 0)), to);
   }
   float BandMiddle() { return (Game().BandTop().y + Game().BandBottom().y) / 2; }
   void Offer(const Fruit& drink) {
@@ -113,21 +88,6 @@ class DrinkGame1Test : public ::testing::Test {
   double HeardAt(const std::string& clip, double from) const {
     return ears_.FirstFrom(from, {clip});
   }
-
-  // Runs for a while, noting every state the girl passes through.
-  std::vector<std::string> Acting(double seconds) {
-    std::vector<std::string> states;
-    const double until = driver_.Time() + seconds;
-    while (driver_.Time() < until) {
-      driver_.RunFrames(1);
-      const std::string now = Girl().CurrentState().name;
-      if (states.empty() || states.back() != now) states.push_back(now);
-    }
-    return states;
-  }
-
-  Driver driver_{Options{}, false};
-  Ears ears_;
 };
 
 // Whether `wanted` appears in `seen` in order, other states between allowed.
@@ -219,7 +179,7 @@ TEST_F(DrinkGame1Test, EveryAnswerToEveryDrinkPlaysItsTimelineAndEndsInAWin) {
     ears_.Clear();
     Offer(offered);
     EXPECT_EQ(Game().Offered(), &offered);
-    const std::vector<std::string> acting = Acting(kEndingSeconds);
+    const std::vector<std::string> acting = Acting(Girl(), kEndingSeconds);
     EXPECT_TRUE(InOrder(acting, each.acting)) << Joined(acting);
 
     const double asked = HeardAt("YesNoBoy", 0);

@@ -3,12 +3,10 @@
 // its screen (only a bad drink drunk loses), stray answers count for nothing, and Back at any
 // moment leaves nothing behind and the next level starts clean.
 #include "minigames/drink_game2/drink_game2.h"
-#include "content/game_runtime.h"
-#include "content/prop_pool.h"
-#include "ears.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_manager.h"
+#include "game_test.h"
 #include "minigames/kit/charactor_anim.h"
 #include "minigames/kit/fruit.h"
 #include "minigames/level_config.h"
@@ -37,54 +35,26 @@ constexpr double kPanelSlideSeconds = 1;
 // land on the frame after its time).
 constexpr double kOnTime = 3.0 / 60;
 
-class DrinkGame2Test : public ::testing::Test {
+class DrinkGame2Test : public GameTest {
  protected:
-  void SetUp() override {
-    driver_.Set("IS_START_LV1", "1");
-    driver_.Launch();
-    driver_.RunSeconds(2);
-  }
-
   DrinkGame2& Game() { return *DrinkGame2::i; }
 
   // A level of the game with the drink listed, or a dealt one when `drink` is empty.
   void Start(const std::string& drink) {
-    engine::GameObject& level =
-        driver_.Runtime().World().Spawn("TestLevel", nullptr, [&](engine::GameObject& made) {
-          auto& config = made.AddComponent<LevelConfig>();
-          config.MiniGameType = Tovima::Minigame::MiniGameType::YesOrNo2;
-          config.RandomItem = drink.empty();
-          if (!drink.empty()) config.AllItem.push_back(content::PropTemplate(drink, "test", "p"));
-        });
-    Game().BeforeActivate(*level.GetComponent<LevelConfig>());
+    Game().BeforeActivate(NewLevel([&](LevelConfig& config) {
+      config.MiniGameType = Tovima::Minigame::MiniGameType::YesOrNo2;
+      config.RandomItem = drink.empty();
+      if (!drink.empty()) AddProps(config, {drink}, "p");
+    }));
     ears_.Clear();
   }
 
   bool WaitForQuestion() {
-    const double deadline = driver_.Time() + kLongestWait;
-    while (DrinkGame2::State != MiniGameState::Wait) {
-      if (driver_.Time() > deadline) return false;
-      driver_.RunFrames(1);
-    }
-    return true;
+    return WaitFor(kLongestWait, [] { return DrinkGame2::State == MiniGameState::Wait; });
   }
 
   // Taps a control as soon as it can be reached; answers when it was tapped.
-  double Tap(const std::string& name) {
-    const double deadline = driver_.Time() + kPanelSlideSeconds;
-    while (driver_.Time() <= deadline) {
-      for (const Control& control : driver_.UsableControls()) {
-        if (control.name == name) {
-          const double at = driver_.Time();
-          driver_.TapAt(control.screen);
-          return at;
-        }
-      }
-      driver_.RunFrames(1);
-    }
-    ADD_FAILURE() << "no usable " << name;
-    return 0;
-  }
+  double Tap(const std::string& name) { return Press(name, kPanelSlideSeconds); }
 
   // When the clip was heard after `since`, or a negative time.
   double HeardAt(const std::string& clip, double since) const {
@@ -96,9 +66,6 @@ class DrinkGame2Test : public ::testing::Test {
     return object && object->ActiveInHierarchy();
   }
   float BoardHeight() { return Game().plane->GetTransform().Position().y; }
-
-  Driver driver_{Options{}, false};
-  Ears ears_;
 };
 
 TEST_F(DrinkGame2Test, HerTellIsHonestAndTheDrinkStaysHiddenUntilTheScreenSinks) {

@@ -25,7 +25,9 @@ class Ears {
   bool Empty() const { return heard_.empty(); }
 
   // How often one of the clips was heard.
-  long Count(const std::vector<std::string>& clips) const { return Times(clips).size(); }
+  long Count(const std::vector<std::string>& clips) const {
+    return static_cast<long>(Times(clips).size());
+  }
   bool Heard(const std::string& clip) const { return Count({clip}) > 0; }
 
   // The times any of the clips was heard, in order.

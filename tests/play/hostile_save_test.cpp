@@ -1,6 +1,7 @@
 // A save or remote settings that were broken or tampered with still start a playable game: the
 // home screen shows, the balance is never negative, and the next level plays to its win.
 #include "engine/core/log.h"
+#include "play_kit.h"
 #include "playtest/bot.h"
 #include "playtest/driver.h"
 #include "state/game_base.h"
@@ -94,13 +95,6 @@ const Hostile kCases[] = {
      R"({"FOPCLWTOA": "-5", "ITLCORD": "2147483647", "CLWSDS": "0", "IS_SHOW_BANNER": "-1"})"},
 };
 
-fs::path NewFolder() {
-  const auto folder =
-      fs::temp_directory_path() / ("hostile-save-" + std::to_string(std::random_device()()));
-  fs::create_directories(folder);
-  return folder;
-}
-
 Options WithData(const fs::path& folder) {
   Options options;
   options.data = folder;
@@ -141,7 +135,7 @@ class HostileSave : public ::testing::TestWithParam<Hostile> {};
 TEST_P(HostileSave, StillStartsAPlayableGame) {
   const Hostile& each = GetParam();
   {
-    const fs::path data = NewFolder();
+    const fs::path data = NewFolder("hostile-save");
     if (each.spoil) {
       // A real save of a player some way in, spoilt once the game has closed it.
       {

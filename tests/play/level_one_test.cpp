@@ -4,6 +4,7 @@
 #include "ears.h"
 #include "engine/storage/pref_store.h"
 #include "minigames/mini_game1/mini_game1.h"
+#include "play_kit.h"
 #include "playtest/bot.h"
 #include "playtest/driver.h"
 
@@ -24,15 +25,8 @@ constexpr double kLongestLevel = 90;
 // a chain of steps may run a few frames behind its plan.
 constexpr double kSlack = 4.0 / 60;
 
-std::filesystem::path NewFolder() {
-  const auto folder = std::filesystem::temp_directory_path() /
-                      ("level-one-" + std::to_string(std::random_device()()));
-  std::filesystem::create_directories(folder);
-  return folder;
-}
-
 TEST(LevelOne, ANewPlayerPlaysItByPointerToTheWinScreenAndTheWinIsKept) {
-  const auto data = NewFolder();
+  const auto data = NewFolder("level-one");
   Options options;
   options.data = data;
   {

@@ -3,22 +3,10 @@
 // she takes the one on the needle's side, the blend takes the landed fruits' colours and she
 // drinks it with the ending its score gives; the drop band's rules hold; and stopping the game
 // at any moment leaves nothing behind (while the tweens of others run on).
-#include "content/game_runtime.h"
-#include "content/prop_pool.h"
-#include "ears.h"
+#include "blender_game_test.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
-#include "engine/render/camera.h"
-#include "engine/scene/world.h"
-#include "engine/tween/tween_manager.h"
-#include "engine/tween/tweens.h"
-#include "foundation/startup/mini_game_controller.h"
-#include "minigames/kit/charactor_anim.h"
-#include "minigames/kit/fruit.h"
-#include "minigames/kit/game_assets.h"
-#include "minigames/level_config.h"
 #include "minigames/player_choose_mini_game/player_choose_mini_game.h"
-#include "playtest/driver.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +19,6 @@
 namespace playtest {
 namespace {
 
-using Tovima::GameManagers::MiniGameController;
 using Tovima::Minigame::MiniGameState;
 using Tovima::Minigame::PlayerChooseMiniGame;
 
@@ -40,44 +27,21 @@ constexpr double kSideMoveSeconds = 0.6;
 // From the last landing: blend, pour, the drink with its voice, and the view down on the table.
 constexpr double kEndingSeconds = 20;
 constexpr double kQuiet = 25;
-constexpr int kDragSteps = 10;
 // Screen pixels either side of her middle, and below the band, where a fruit is let go.
 constexpr float kBeside = 80;
 constexpr float kBelowBand = 40;
 const engine::Vec2 kEndViewAt{-6, 6};
 
-class PlayerChooseGameTest : public ::testing::Test {
+class PlayerChooseGameTest : public BlenderGameTest<PlayerChooseMiniGame> {
  protected:
-  void SetUp() override {
-    driver_.Set("IS_START_LV1", "1");
-    driver_.Launch();
-    driver_.RunSeconds(2);
-  }
-
-  engine::World& World() { return driver_.Runtime().World(); }
-  PlayerChooseMiniGame& Game() { return *PlayerChooseMiniGame::i; }
-
-  // A level of the game's kind with its own pairs (none: drawn at random).
-  void Start(const std::vector<std::string>& props) {
-    engine::GameObject& level = World().Spawn("TestLevel", nullptr, [&](engine::GameObject& made) {
-      auto& config = made.AddComponent<LevelConfig>();
-      config.MiniGameType = PlayerChooseMiniGame::kOwnType;
-      config.RandomItem = props.empty();
-      for (const std::string& id : props) {
-        config.AllItem.push_back(content::PropTemplate(id, "test", "props"));
-      }
-    });
-    World().FindObjectOfType<MiniGameController>()->PlayMiniGame(
-        *level.GetComponent<LevelConfig>());
-    ears_.Clear();
-  }
+  PlayerChooseGameTest() : BlenderGameTest(kLongestWait) {}
 
   // Until the table is up with the turn's two fruits and the needle has come to rest.
   bool WaitForDrag() {
-    const double deadline = driver_.Time() + kLongestWait;
-    while (PlayerChooseMiniGame::State != MiniGameState::Wait || Game().Fruits().size() < 2) {
-      if (driver_.Time() > deadline) return false;
-      driver_.RunFrames(1);
+    if (!WaitFor(kLongestWait, [this] {
+          return PlayerChooseMiniGame::State == MiniGameState::Wait && Game().Fruits().size() >= 2;
+        })) {
+      return false;
     }
     driver_.RunSeconds(PlayerChooseMiniGame::kNeedleSeconds);
     return true;
@@ -87,19 +51,11 @@ class PlayerChooseGameTest : public ::testing::Test {
     const engine::Vec3 at = Game().OwnCamera()->WorldToScreenPoint(world);
     return {at.x, at.y};
   }
-  engine::Vec2 Fraction(const engine::Vec2& pixels) { return pixels / driver_.ScreenSize(); }
 
   // Grabs a fruit by its middle and lets it go at a screen point; `release` false keeps holding.
   void Drag(const Fruit& fruit, const engine::Vec2& to, bool release = true) {
     const auto& box = *fruit.Owner().GetComponent<engine::BoxCollider>();
-    const engine::Vec2 from = ScreenOf(fruit.GetTransform().TransformPoint(box.center));
-    driver_.Down(Fraction(from));
-    for (int step = 1; step <= kDragSteps; ++step) {
-      driver_.Move(Fraction(from + (to - from) * (static_cast<float>(step) / kDragSteps)));
-    }
-    if (!release) return;
-    driver_.Up();
-    driver_.RunFrames(1);
+    DragPixels(ScreenOf(fruit.GetTransform().TransformPoint(box.center)), to, release);
   }
   // A point in the band, on her right or left.
   engine::Vec2 InBand(bool right) {
@@ -119,15 +75,6 @@ class PlayerChooseGameTest : public ::testing::Test {
     return nullptr;
   }
 
-  bool WaitForLanded(size_t count) {
-    const double deadline = driver_.Time() + kLongestWait;
-    while (Game().FruitChose().size() < count) {
-      if (driver_.Time() > deadline) return false;
-      driver_.RunFrames(1);
-    }
-    return true;
-  }
-
   // Plays a turn: the good fruit on the needle's side or on the other; answers the one she
   // should take.
   Fruit* PlayTurn(bool goodWhereSheTakes) {
@@ -140,13 +87,7 @@ class PlayerChooseGameTest : public ::testing::Test {
     return goodWhereSheTakes ? &good : &bad;
   }
 
-  // Where the game's moving parts stand, to see that nothing of a stopped game moves on.
-  std::vector<engine::Vec3> Poses() {
-    std::vector<engine::Vec3> poses;
-    for (const engine::GameObject* part : Parts()) poses.push_back(part->GetTransform().Position());
-    return poses;
-  }
-  std::vector<const engine::GameObject*> Parts() {
+  std::vector<const engine::GameObject*> Parts() override {
     return {&Game().Owner(),
             Game().plane.TryGet(),
             Game().needle.TryGet(),
@@ -154,14 +95,6 @@ class PlayerChooseGameTest : public ::testing::Test {
             &Game().mainAnimationController->Owner(),
             &Game().OwnCamera()->Owner()};
   }
-  // Fruits of the game's levels, hidden or not: below the game or in the asset pool.
-  size_t FruitsLeft() {
-    return Game().Owner().GetComponentsInChildren<Fruit>(true).size() +
-           Tovima::Assets::GameAssets::i->Owner().GetComponentsInChildren<Fruit>(true).size();
-  }
-
-  Driver driver_{Options{}, false};
-  Ears ears_;
 };
 
 struct Drinking {
@@ -196,14 +129,8 @@ TEST_F(PlayerChooseGameTest, SheTakesTheFruitOnTheNeedlesSideAndDrinksTheBlend) 
       EXPECT_EQ(Game().Colors()[turn].g, taken[turn]->Color().g) << "turn " << turn;
     }
 
-    const engine::Animator& girl = *Game().mainAnimationController->animator;
-    std::vector<std::string> acting;
-    const double until = driver_.Time() + kEndingSeconds;
-    while (driver_.Time() < until) {
-      driver_.RunFrames(1);
-      const std::string now = girl.CurrentState().name;
-      if (acting.empty() || acting.back() != now) acting.push_back(now);
-    }
+    const std::vector<std::string> acting =
+        Acting(*Game().mainAnimationController->animator, kEndingSeconds);
     const auto drank = std::find(acting.begin(), acting.end(), "Drink");
     ASSERT_NE(drank, acting.end());
     EXPECT_NE(std::find(drank, acting.end(), each.ending), acting.end());
@@ -308,32 +235,10 @@ TEST_F(PlayerChooseGameTest, StoppingAtAnyMomentLeavesNothingBehindButOthersTwee
     SCOPED_TRACE(moment.name);
     Start(props);
     moment.reach();
-    bool othersRan = false;
-    engine::tween::DelayedCall(1, [&othersRan] { othersRan = true; });
-    ears_.Clear();
-
-    Game().Deactivate();
-    driver_.Up();
-    EXPECT_EQ(Game().Dragged(), nullptr);
-    EXPECT_FALSE(Game().Activated());
-    EXPECT_TRUE(driver_.OnTop("MainPopup"));
-    // Nothing the game drives has a step pending, so nothing of it moves on.
-    const engine::TweenManager& tweens = World().Tweens();
-    for (const engine::GameObject* part : Parts()) {
-      EXPECT_FALSE(tweens.IsTweening(static_cast<const engine::Tracked*>(part))) << part->Name();
-    }
-    EXPECT_FALSE(
-        tweens.IsTweening(static_cast<const engine::Tracked*>(&*Game().mainAnimationController)));
-    const std::vector<engine::Vec3> stopped = Poses();
-    const MiniGameState state = PlayerChooseMiniGame::State;
-    driver_.RunSeconds(kQuiet);
-    EXPECT_TRUE(othersRan);
-    EXPECT_TRUE(ears_.Empty()) << ears_.First();
-    EXPECT_EQ(Poses(), stopped);
-    EXPECT_EQ(PlayerChooseMiniGame::State, state);
-    EXPECT_EQ(FruitsLeft(), 0u);
-    EXPECT_FALSE(Game().mainAnimationController->Owner().ActiveInHierarchy());
-    EXPECT_FALSE(Game().OwnCamera()->Enabled());
+    StopAndExpectStill(kQuiet, [this] {
+      driver_.Up();
+      EXPECT_EQ(Game().Dragged(), nullptr);
+    });
   }
   // The next play starts afresh.
   Start(props);

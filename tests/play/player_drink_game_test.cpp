@@ -4,22 +4,10 @@
 // landed fruits' colours, a second press takes no second fruit, and stopping the game at any
 // moment leaves nothing behind (while the tweens of others run on).
 #include "minigames/player_drink_game/player_drink_game.h"
-#include "content/game_runtime.h"
-#include "content/prop_pool.h"
-#include "ears.h"
-#include "engine/render/camera.h"
+#include "blender_game_test.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/scene/world.h"
-#include "engine/tween/tween_manager.h"
-#include "engine/tween/tweens.h"
-#include "foundation/startup/mini_game_controller.h"
 #include "minigames/kit/blender_anim.h"
-#include "minigames/kit/charactor_anim.h"
 #include "minigames/kit/cup_animation.h"
-#include "minigames/kit/fruit.h"
-#include "minigames/kit/game_assets.h"
-#include "minigames/level_config.h"
-#include "playtest/driver.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +19,6 @@
 namespace playtest {
 namespace {
 
-using Tovima::GameManagers::MiniGameController;
 using Tovima::Minigame::MiniGameState;
 using Tovima::Minigame::PlayerDrinkGame;
 
@@ -48,61 +35,18 @@ bool SameColour(const engine::Color& a, const engine::Color& b) {
          std::abs(a.b - b.b) < kClose && std::abs(a.a - b.a) < kClose;
 }
 
-class PlayerDrinkGameTest : public ::testing::Test {
+class PlayerDrinkGameTest : public BlenderGameTest<PlayerDrinkGame> {
  protected:
-  void SetUp() override {
-    driver_.Set("IS_START_LV1", "1");
-    driver_.Launch();
-    driver_.RunSeconds(2);
-  }
-
-  engine::World& World() { return driver_.Runtime().World(); }
-  PlayerDrinkGame& Game() { return *PlayerDrinkGame::i; }
-
-  // A level of the game's kind with its own pairs, left then right (none: drawn at random).
-  void Start(const std::vector<std::string>& props) {
-    engine::GameObject& level = World().Spawn("TestLevel", nullptr, [&](engine::GameObject& made) {
-      auto& config = made.AddComponent<LevelConfig>();
-      config.MiniGameType = PlayerDrinkGame::kOwnType;
-      config.RandomItem = props.empty();
-      for (const std::string& id : props) {
-        config.AllItem.push_back(content::PropTemplate(id, "test", "props"));
-      }
-    });
-    World().FindObjectOfType<MiniGameController>()->PlayMiniGame(
-        *level.GetComponent<LevelConfig>());
-    ears_.Clear();
-  }
+  PlayerDrinkGameTest() : BlenderGameTest(kLongestWait) {}
 
   // Until the pair lies on the table and a choice button can be pressed.
   bool WaitForChoice() {
-    const double deadline = driver_.Time() + kLongestWait;
-    while (PlayerDrinkGame::State != MiniGameState::Wait || !Usable("ChooseLeft")) {
-      if (driver_.Time() > deadline) return false;
-      driver_.RunFrames(1);
-    }
-    return true;
+    return WaitFor(kLongestWait, [this] {
+      return PlayerDrinkGame::State == MiniGameState::Wait && IsUsable(driver_, "ChooseLeft");
+    });
   }
 
-  const Control* Usable(const std::string& name) {
-    controls_ = driver_.UsableControls();
-    for (const Control& control : controls_) {
-      if (control.name == name) return &control;
-    }
-    return nullptr;
-  }
-
-  void Press(const std::string& button) {
-    const double deadline = driver_.Time() + kPanelSlideSeconds;
-    while (driver_.Time() <= deadline) {
-      if (const Control* control = Usable(button)) {
-        driver_.TapAt(control->screen);
-        return;
-      }
-      driver_.RunFrames(1);
-    }
-    ADD_FAILURE() << "no usable " << button;
-  }
+  void Press(const std::string& button) { GameTest::Press(button, kPanelSlideSeconds); }
 
   // The fruit a press of the button takes: the one laid on that side.
   Fruit* OnSide(bool right) {
@@ -112,15 +56,6 @@ class PlayerDrinkGameTest : public ::testing::Test {
     return nullptr;
   }
 
-  bool WaitForLanded(size_t count) {
-    const double deadline = driver_.Time() + kLongestWait;
-    while (Game().FruitChose().size() < count) {
-      if (driver_.Time() > deadline) return false;
-      driver_.RunFrames(1);
-    }
-    return true;
-  }
-
   // Plays a turn by pressing one side; answers the fruit sent.
   Fruit* PlayTurn(bool right) {
     if (!WaitForChoice()) return nullptr;
@@ -128,26 +63,6 @@ class PlayerDrinkGameTest : public ::testing::Test {
     Press(right ? "ChooseRight" : "ChooseLeft");
     return taken;
   }
-
-  // Where the game's moving parts stand, to see that nothing of a stopped game moves on.
-  std::vector<engine::Vec3> Poses() {
-    std::vector<engine::Vec3> poses;
-    for (const engine::GameObject* part : Parts()) poses.push_back(part->GetTransform().Position());
-    return poses;
-  }
-  std::vector<const engine::GameObject*> Parts() {
-    return {&Game().Owner(), Game().plane.TryGet(), Game().blenderTranfrom.TryGet(),
-            &Game().mainAnimationController->Owner(), &Game().OwnCamera()->Owner()};
-  }
-  // Fruits of the game's levels, hidden or not: below the game or in the asset pool.
-  size_t FruitsLeft() {
-    return Game().Owner().GetComponentsInChildren<Fruit>(true).size() +
-           Tovima::Assets::GameAssets::i->Owner().GetComponentsInChildren<Fruit>(true).size();
-  }
-
-  Driver driver_{Options{}, false};
-  Ears ears_;
-  std::vector<Control> controls_;
 };
 
 struct Picks {
@@ -265,30 +180,7 @@ TEST_F(PlayerDrinkGameTest, StoppingAtAnyMomentLeavesNothingBehindButOthersTween
     SCOPED_TRACE(moment.name);
     Start(props);
     moment.reach();
-    bool othersRan = false;
-    engine::tween::DelayedCall(1, [&othersRan] { othersRan = true; });
-    ears_.Clear();
-
-    Game().Deactivate();
-    EXPECT_FALSE(Game().Activated());
-    EXPECT_TRUE(driver_.OnTop("MainPopup"));
-    // Nothing the game drives has a step pending, so nothing of it moves on.
-    const engine::TweenManager& tweens = World().Tweens();
-    for (const engine::GameObject* part : Parts()) {
-      EXPECT_FALSE(tweens.IsTweening(static_cast<const engine::Tracked*>(part))) << part->Name();
-    }
-    EXPECT_FALSE(
-        tweens.IsTweening(static_cast<const engine::Tracked*>(&*Game().mainAnimationController)));
-    const std::vector<engine::Vec3> stopped = Poses();
-    const MiniGameState state = PlayerDrinkGame::State;
-    driver_.RunSeconds(kQuiet);
-    EXPECT_TRUE(othersRan);
-    EXPECT_TRUE(ears_.Empty()) << ears_.First();
-    EXPECT_EQ(Poses(), stopped);
-    EXPECT_EQ(PlayerDrinkGame::State, state);
-    EXPECT_EQ(FruitsLeft(), 0u);
-    EXPECT_FALSE(Game().mainAnimationController->Owner().ActiveInHierarchy());
-    EXPECT_FALSE(Game().OwnCamera()->Enabled());
+    StopAndExpectStill(kQuiet);
   }
   // The next play starts afresh.
   Start(props);

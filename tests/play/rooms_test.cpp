@@ -3,6 +3,7 @@
 // bedroom begun; after a restart the bedroom is shown as left and finished, then the kitchen;
 // and the last launch finds every room as it was furnished.
 #include "engine/core/log.h"
+#include "play_kit.h"
 #include "playtest/driver.h"
 #include "screens/rooms/room_decor_config.h"
 #include "screens/rooms/room_manager.h"
@@ -22,19 +23,6 @@ constexpr double kSettle = 0.4;
 // The ad stand-in's rewarded card counts down three seconds, then pays.
 constexpr double kRewardedAd = 3.6;
 constexpr int kLevelsARoom = 21;
-
-std::filesystem::path NewFolder() {
-  const auto folder =
-      std::filesystem::temp_directory_path() / ("rooms-" + std::to_string(std::random_device()()));
-  std::filesystem::create_directories(folder);
-  return folder;
-}
-
-bool Usable(const Driver& driver, const std::string& name) {
-  const auto controls = driver.UsableControls();
-  return std::any_of(controls.begin(), controls.end(),
-                     [&name](const Control& control) { return control.name == name; });
-}
 
 // Drags the shop's list (along the screen's right edge) up by a row or two.
 void ScrollList(Driver& driver) {
@@ -64,7 +52,7 @@ void Tap(Driver& driver, const std::string& name, double settle = kSettle) {
 // Buys with coins until nothing in the list can be bought; answers how many purchases it made.
 int BuyAll(Driver& driver, int at_most = kLevelsARoom) {
   int bought = 0;
-  while (bought < at_most && Usable(driver, "Buy")) {
+  while (bought < at_most && IsUsable(driver, "Buy")) {
     Tap(driver, "Buy");
     ++bought;
   }
@@ -122,7 +110,7 @@ int RoomPrice(TypeRoom room) {
 }
 
 TEST(Rooms, APlayerFurnishesAllThreeRoomsByPointerAcrossRestarts) {
-  const auto data = NewFolder();
+  const auto data = NewFolder("rooms");
   const int errors = engine::log::ErrorCount();
   int ad_bought_price = 0;
   {
@@ -130,7 +118,7 @@ TEST(Rooms, APlayerFurnishesAllThreeRoomsByPointerAcrossRestarts) {
     Launch game(data, 40);
     Tap(*game, "Decorate");
     ASSERT_TRUE(game->OnTop("RoomPopup"));
-    EXPECT_FALSE(Usable(*game, "Buy"));
+    EXPECT_FALSE(IsUsable(*game, "Buy"));
     Tap(*game, "BuyWithAd", kRewardedAd);
     EXPECT_EQ(Coins(), 40);
     for (const ItemRoom& item : RoomDecorConfig::Instance().livingRoom.listItemRooms) {
@@ -148,7 +136,7 @@ TEST(Rooms, APlayerFurnishesAllThreeRoomsByPointerAcrossRestarts) {
     Tap(*game, "Decorate");
     EXPECT_EQ(BuyAll(*game), kLevelsARoom - 1);
     EXPECT_EQ(Coins(), 2000);
-    EXPECT_FALSE(Usable(*game, "Buy")) << "a finished room shows no list";
+    EXPECT_FALSE(IsUsable(*game, "Buy")) << "a finished room shows no list";
     ExpectRoomShows(TypeRoom::LivingRoom, 7);
     Tap(*game, "Visit");
     Tap(*game, "VisitBedRoom");

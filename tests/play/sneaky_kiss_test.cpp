@@ -2,11 +2,10 @@
 // meter to a win, a kiss in his sight loses, a press in the intro counts for nothing, Back at
 // any moment (the intro included) leaves nothing behind, and the next level starts with every
 // timer and flag cleared and the cone turned away.
-#include "content/game_runtime.h"
-#include "ears.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/canvas_group.h"
+#include "game_test.h"
 #include "minigames/kit/charactor_anim.h"
 #include "minigames/level_config.h"
 #include "minigames/mini_game3/field_of_view.h"
@@ -36,49 +35,31 @@ constexpr Timings kReadsOn{2, 4, 30, 30, 2, 2};
 // He looks up half a second in, and watches for long.
 constexpr Timings kLooksSoon{60, 4, 0.5f, 0.5f, 6, 6};
 
-class SneakyKissTest : public ::testing::Test {
+class SneakyKissTest : public GameTest {
  protected:
-  void SetUp() override {
-    driver_.Set("IS_START_LV1", "1");
-    driver_.Launch();
-    driver_.RunSeconds(2);
-  }
-
   MiniGame3& Game() { return *MiniGame3::i; }
 
   void Start(const Timings& t) {
-    engine::GameObject& level =
-        driver_.Runtime().World().Spawn("TestLevel", nullptr, [&](engine::GameObject& made) {
-          auto& config = made.AddComponent<LevelConfig>();
-          config.MiniGameType = Tovima::Minigame::MiniGameType::SneakyKiss;
-          config.HeartIncreaseTime = t.fill;
-          config.HeartDecreaseTime = t.drain;
-          config.DadLookMinTime = t.awayMin;
-          config.DadLookMaxTime = t.awayMax;
-          config.DadIsLookingMinTime = t.lookMin;
-          config.DadIsLookingMaxTime = t.lookMax;
-        });
-    Game().BeforeActivate(*level.GetComponent<LevelConfig>());
+    Game().BeforeActivate(NewLevel([&](LevelConfig& config) {
+      config.MiniGameType = Tovima::Minigame::MiniGameType::SneakyKiss;
+      config.HeartIncreaseTime = t.fill;
+      config.HeartDecreaseTime = t.drain;
+      config.DadLookMinTime = t.awayMin;
+      config.DadLookMaxTime = t.awayMax;
+      config.DadIsLookingMinTime = t.lookMin;
+      config.DadIsLookingMaxTime = t.lookMax;
+    }));
     ears_.Clear();
   }
 
   void Back() {
-    for (const Control& control : driver_.UsableControls()) {
-      if (control.name == "Back") {
-        driver_.TapAt(control.screen);
-        return;
-      }
-    }
-    ADD_FAILURE() << "no usable Back";
+    if (!TryTap(driver_, "Back")) ADD_FAILURE() << "no usable Back";
   }
 
   static bool Shown(const engine::GameObject* object) {
     return object && object->ActiveInHierarchy();
   }
   float ConeAngle() { return Game().fieldOfView->GetTransform().EulerAngles().z; }
-
-  Driver driver_{Options{}, false};
-  Ears ears_;
 };
 
 struct Play {

@@ -3,6 +3,7 @@
 #include "engine/assets/asset_paths.h"
 #include "engine/core/errors.h"
 #include "engine/storage/pref_store.h"
+#include "play_kit.h"
 #include "playtest/driver.h"
 #include "playtest/options.h"
 
@@ -14,13 +15,6 @@
 
 namespace playtest {
 namespace {
-
-std::filesystem::path NewFolder(const std::string& name) {
-  const auto folder = std::filesystem::temp_directory_path() /
-                      (name + "-" + std::to_string(std::random_device()()));
-  std::filesystem::create_directories(folder);
-  return folder;
-}
 
 Options WithData(const std::filesystem::path& folder) {
   Options options;

@@ -2,13 +2,11 @@
 // slot (the strongest shot the farthest prize), the paste lands by that prize, the boy gets a
 // copy of it in his hand and plays its reaction on time, and every level ends in a win; a tap
 // counts only once the arrow runs, and Back at any moment leaves nothing behind.
-#include "content/game_runtime.h"
-#include "content/prop_pool.h"
 #include "content/toothpaste_scene.h"
-#include "ears.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_manager.h"
+#include "game_test.h"
 #include "minigames/kit/arrow_controller.h"
 #include "minigames/kit/canvas_place.h"
 #include "minigames/kit/charactor_anim.h"
@@ -39,29 +37,20 @@ constexpr double kToWin = MiniGame4::kTakeAt + MiniGame4::kWinAfter;
 // A sound counts as on time within three frames of its moment.
 constexpr double kOnTime = 3.0 / 60;
 
-class ToothpasteTest : public ::testing::Test {
+class ToothpasteTest : public GameTest {
  protected:
-  void SetUp() override {
-    driver_.Set("IS_START_LV1", "1");
-    driver_.Launch();
-    driver_.RunSeconds(2);
-  }
-
   MiniGame4& Game() { return *MiniGame4::i; }
 
   // A level with these prizes in slot order, or a dealt one when `prizes` is empty.
   void Start(const std::vector<std::string>& prizes) {
-    engine::GameObject& level =
-        driver_.Runtime().World().Spawn("TestLevel", nullptr, [&](engine::GameObject& made) {
-          auto& config = made.AddComponent<LevelConfig>();
-          config.MiniGameType = Tovima::Minigame::MiniGameType::ToothpasteChallenge;
-          config.RandomItem = prizes.empty();
-          config.arrowSpeed = 900;
-          for (const std::string& id : prizes) {
-            config.listPrize.push_back(content::PropTemplate(id, "test", "p")->Owner());
-          }
-        });
-    Game().BeforeActivate(*level.GetComponent<LevelConfig>());
+    Game().BeforeActivate(NewLevel([&](LevelConfig& config) {
+      config.MiniGameType = Tovima::Minigame::MiniGameType::ToothpasteChallenge;
+      config.RandomItem = prizes.empty();
+      config.arrowSpeed = 900;
+      for (const std::string& id : prizes) {
+        config.listPrize.push_back(content::PropTemplate(id, "test", "p")->Owner());
+      }
+    }));
     ears_.Clear();
   }
 
@@ -98,9 +87,6 @@ class ToothpasteTest : public ::testing::Test {
     }
     return false;
   }
-
-  Driver driver_{Options{}, false};
-  Ears ears_;
 };
 
 TEST_F(ToothpasteTest, EachDistanceOfAStretchLandsInItsSlotTheStrongestInTheFarthest) {

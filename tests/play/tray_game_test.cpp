@@ -1,11 +1,9 @@
 // The offered trays in the real game, played by pointer: the girl's glance is honest, each set
 // of presses scores and ends as it should (a score of 0 loses), and a second press while a
 // choice is carried out counts for nothing.
-#include "content/game_runtime.h"
-#include "content/prop_pool.h"
-#include "ears.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/world.h"
+#include "game_test.h"
 #include "minigames/kit/charactor_anim.h"
 #include "minigames/kit/fruit.h"
 #include "minigames/level_config.h"
@@ -31,55 +29,26 @@ constexpr double kPanelSlideSeconds = 1;
 // Sounds land on frames, and each step a finished one starts begins on the next update.
 constexpr double kSlack = 4.0 / 60;
 
-class TrayGameTest : public ::testing::Test {
+class TrayGameTest : public GameTest {
  protected:
-  void SetUp() override {
-    driver_.Set("IS_START_LV1", "1");
-    driver_.Launch();
-    driver_.RunSeconds(2);
-  }
-
   MiniGame2& Game() { return *MiniGame2::i; }
 
   void Start(const std::vector<std::string>& props) {
-    engine::GameObject& level =
-        driver_.Runtime().World().Spawn("TestLevel", nullptr, [&](engine::GameObject& made) {
-          auto& config = made.AddComponent<LevelConfig>();
-          config.RandomItem = props.empty();
-          for (const std::string& id : props) {
-            config.AllItem.push_back(content::PropTemplate(id, "test", "props"));
-          }
-        });
-    Game().BeforeActivate(*level.GetComponent<LevelConfig>());
+    Game().BeforeActivate(NewLevel([&](LevelConfig& config) {
+      config.RandomItem = props.empty();
+      AddProps(config, props);
+    }));
     ears_.Clear();
   }
 
   bool WaitForChoice() {
-    const double deadline = driver_.Time() + kLongestWait;
-    while (MiniGame2::State != MiniGameState::Wait || Game().FruitsOnHand().size() < 2) {
-      if (driver_.Time() > deadline) return false;
-      driver_.RunFrames(1);
-    }
-    return true;
+    return WaitFor(kLongestWait, [this] {
+      return MiniGame2::State == MiniGameState::Wait && Game().FruitsOnHand().size() >= 2;
+    });
   }
 
   // Presses the button as soon as it can be reached (the panel slides in as the choice opens).
-  void Press(const std::string& button) {
-    const double deadline = driver_.Time() + kPanelSlideSeconds;
-    while (driver_.Time() <= deadline) {
-      for (const Control& control : driver_.UsableControls()) {
-        if (control.name == button) {
-          driver_.TapAt(control.screen);
-          return;
-        }
-      }
-      driver_.RunFrames(1);
-    }
-    ADD_FAILURE() << "no usable " << button;
-  }
-
-  Driver driver_{Options{}, false};
-  Ears ears_;
+  void Press(const std::string& button) { GameTest::Press(button, kPanelSlideSeconds); }
 };
 
 TEST_F(TrayGameTest, SheAlwaysGlancesAtTheGoodFruit) {

@@ -3,6 +3,7 @@
 #include "engine/host/viewport.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace model_sheet {
 
@@ -46,7 +47,7 @@ GridLayout LayOut(int count, std::optional<int> columns, std::optional<glm::ivec
   layout.size = {layout.columns * kCellPixels, layout.rows * kCellPixels};
   // Too few rows for square cells (one or two models): taller cells keep the picture's shape.
   const int least_height =
-      static_cast<int>(static_cast<float>(layout.size.x) / engine::kWidestAspect + 0.5f);
+      static_cast<int>(std::lround(static_cast<float>(layout.size.x) / engine::kWidestAspect));
   layout.size.y = std::max(layout.size.y, least_height);
   return layout;
 }

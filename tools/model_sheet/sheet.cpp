@@ -58,8 +58,9 @@ void SpreadOut(std::vector<StagedModel>& staged, const GridLayout& layout) {
   const float spacing = std::max(kLeastSpacing, kSpacingPerSize * largest);
   for (size_t i = 0; i < staged.size(); ++i) {
     const int index = static_cast<int>(i);
+    const int row = index / layout.columns;
     const engine::Vec3 place{static_cast<float>(index % layout.columns) * spacing,
-                             -static_cast<float>(index / layout.columns) * spacing, 0};
+                             -static_cast<float>(row) * spacing, 0};
     staged[i].root->Parent()->GetTransform().SetPosition(place);
     Move(staged[i].bounds, place);
     Move(staged[i].framed, place);

@@ -65,19 +65,19 @@ std::string Bot::Play(Goal goal, double seconds) {
     }
     switch (game->GetMiniGameType()) {
       case MiniGameType::LeftOrRight1:
-        if (const std::string problem = PlayCards(goal); !problem.empty()) return problem;
+        if (std::string problem = PlayCards(goal); !problem.empty()) return problem;
         break;
       case MiniGameType::LeftOrRight2:
         PlayTrays(goal);
         break;
       case MiniGameType::YesOrNo1:
-        if (const std::string problem = PlayDrinkOffer(goal); !problem.empty()) return problem;
+        if (std::string problem = PlayDrinkOffer(goal); !problem.empty()) return problem;
         break;
       case MiniGameType::YesOrNo2:
-        if (const std::string problem = PlayDrinkTrick(goal); !problem.empty()) return problem;
+        if (std::string problem = PlayDrinkTrick(goal); !problem.empty()) return problem;
         break;
       case MiniGameType::ToothpasteChallenge:
-        if (const std::string problem = PlayToothpaste(goal); !problem.empty()) return problem;
+        if (std::string problem = PlayToothpaste(goal); !problem.empty()) return problem;
         break;
       case MiniGameType::SneakyKiss:
         PlaySneakyKiss(goal);

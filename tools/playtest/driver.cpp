@@ -46,7 +46,7 @@ using Tovima::UI::Popups::PopupController;
 std::filesystem::path NewTemporaryFolder() {
   std::random_device entropy;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    const auto folder =
+    auto folder =
         std::filesystem::temp_directory_path() / ("playtest-" + std::to_string(entropy()));
     if (std::filesystem::create_directory(folder)) return folder;
   }
@@ -334,7 +334,8 @@ BenchResult Driver::StopMeasuring() {
   std::vector<double> times = frame_ms_;
   std::sort(times.begin(), times.end());
   const auto at = [&times](double share) {
-    return times[std::min(times.size() - 1, static_cast<size_t>(share * times.size()))];
+    return times[std::min(times.size() - 1,
+                          static_cast<size_t>(share * static_cast<double>(times.size())))];
   };
   result.frames = static_cast<int>(times.size());
   result.p50_ms = at(0.5);

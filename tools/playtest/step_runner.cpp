@@ -127,6 +127,7 @@ std::string StepRunner::Home(double seconds) {
     if (driver_.OnTop(kHome) && can_play) return "";
     if (driver_.Time() >= deadline) {
       std::vector<std::string> usable;
+      usable.reserve(controls.size());
       for (const Control& control : controls) usable.push_back(control.name);
       return "the home screen was not reached by taps within " + std::to_string(seconds) +
              " s; the popups: " + Joined(driver_.Popups()) + "; usable: " + Joined(usable);

@@ -148,10 +148,6 @@ int Animator::GetInteger(std::string_view name) const {
   return index >= 0 ? static_cast<int>(values_[static_cast<size_t>(index)]) : 0;
 }
 
-bool Animator::HasParameter(std::string_view name) const {
-  return controller_ && controller_->FindParameter(name) >= 0;
-}
-
 const std::vector<AnimatorParameter>& Animator::Parameters() const {
   static const std::vector<AnimatorParameter> kNone;
   return controller_ ? controller_->parameters : kNone;
@@ -202,7 +198,7 @@ void Animator::CrossFade(std::string_view state, float seconds, int layer) {
     run.time = run.next_time;
     run.next = -1;
   }
-  Start(run, LayerAt(index)->FindState(state), seconds);
+  EnterState(run, LayerAt(index)->FindState(state), seconds);
 }
 
 AnimatorStateInfo Animator::Info(const AnimatorLayer& layer, int state, float time) const {
@@ -284,7 +280,7 @@ void Animator::TryTransitions(size_t layer) {
           values_[static_cast<size_t>(condition.parameter)] = 0;
         }
       }
-      Start(run, transition.to, transition.duration);
+      EnterState(run, transition.to, transition.duration);
       return;
     }
   }
@@ -310,7 +306,7 @@ bool Animator::Allows(const AnimatorTransition& transition, const LayerRun& run,
                      });
 }
 
-void Animator::Start(LayerRun& run, int state, float duration) {
+void Animator::EnterState(LayerRun& run, int state, float duration) {
   if (duration <= 0) {
     run.state = state;
     run.time = 0;

@@ -51,7 +51,6 @@ class Animator : public Behaviour<Animator, Animated> {
   float GetFloat(std::string_view name) const;
   void SetInteger(std::string_view name, int value);
   int GetInteger(std::string_view name) const;
-  bool HasParameter(std::string_view name) const;
   const std::vector<AnimatorParameter>& Parameters() const;
 
   // --- states. A layer of -1 means the first layer that has the state.
@@ -96,7 +95,7 @@ class Animator : public Behaviour<Animator, Animated> {
   void TryTransitions(size_t layer);
   bool Allows(const AnimatorTransition& transition, const LayerRun& run,
               const AnimatorLayer& layer) const;
-  void Start(LayerRun& run, int state, float duration);
+  void EnterState(LayerRun& run, int state, float duration);
   void Bind();
   void SampleState(size_t layer, int state, float time, Pose& pose) const;
   void WritePose();

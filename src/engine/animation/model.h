@@ -35,7 +35,6 @@ struct MeshPart {
   std::vector<float> morph_defaults;  // one a name
 
   bool Skinned() const { return !joints.empty(); }
-  bool Deforms() const { return Skinned() || !morphs.empty(); }
 };
 
 struct ModelMesh {

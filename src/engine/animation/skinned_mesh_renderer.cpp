@@ -4,7 +4,9 @@
 #include "engine/scene/game_object.h"
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
+#include <utility>
 
 namespace engine {
 
@@ -29,6 +31,30 @@ void CheckIndex(int index, int count) {
     throw std::out_of_range("blend shape " + std::to_string(index) + " of " +
                             std::to_string(count));
   }
+}
+
+// The rest shape of a part as drawn, shared by every renderer of that part (each of the cast
+// stands in several scenes) until one morphs or retextures it: one copy on the CPU and one on
+// the GPU, not one an instance. Main thread only, as components are.
+std::shared_ptr<Mesh> SharedDrawn(const std::shared_ptr<const MeshPart>& part, bool skinned) {
+  struct Shared {
+    std::weak_ptr<const MeshPart> part;  // a new part may come to live at a dead one's address
+    std::weak_ptr<Mesh> drawn;
+  };
+  static std::map<std::pair<const MeshPart*, bool>, Shared> shared;
+  Shared& slot = shared[{part.get(), skinned}];
+  if (auto drawn = slot.drawn.lock(); drawn && slot.part.lock() == part) return drawn;
+  std::erase_if(shared, [](const auto& entry) { return entry.second.drawn.expired(); });
+  auto drawn = std::make_shared<Mesh>(*part->mesh);
+  if (skinned) {
+    drawn->joints = part->joints;
+    drawn->weights = part->weights;
+  }
+  // A face's shape is sent again as its feelings change: the renderer keeps it where that is
+  // cheap.
+  if (!part->morphs.empty()) ++drawn->revision;
+  shared[{part.get(), skinned}] = {part, drawn};
+  return drawn;
 }
 
 }  // namespace
@@ -67,16 +93,8 @@ void SkinnedMeshRenderer::SetSource(std::shared_ptr<const MeshPart> part,
   inverse_binds_ = std::move(inverse_binds);
   morph_weights_ = part_->morph_defaults;
   morph_weights_.resize(part_->morph_names.size(), 0.0f);
-  auto drawn = std::make_shared<Mesh>(*part_->mesh);
-  if (skinned_) {
-    drawn->joints = part_->joints;
-    drawn->weights = part_->weights;
-  }
-  // A face's shape is sent again as its feelings change: the renderer keeps it where that is
-  // cheap.
-  if (!part_->morphs.empty()) ++drawn->revision;
-  drawn_ = std::move(drawn);
-  drawn_is_own_ = true;
+  drawn_ = SharedDrawn(part_, skinned_);
+  drawn_is_own_ = false;
   mesh = drawn_;
   drawn_weights_.assign(morph_weights_.size(), 0.0f);
   joint_matrices_.assign(bones_.size(), Mat4(1));

@@ -23,7 +23,8 @@ class GameObject;
 class SkinnedMeshRenderer : public Behaviour<SkinnedMeshRenderer, MeshRenderer> {
  public:
   SkinnedMeshRenderer() = default;
-  // A copy shares the drawn mesh until its morphs move, and is bent by its own bones.
+  // A copy shares the drawn mesh until its morphs move, and is bent by its own bones. So do all
+  // renderers of one part.
   SkinnedMeshRenderer(const SkinnedMeshRenderer& other);
 
   // What to deform, and by which bones: one a joint of the part's skin, with its inverse bind

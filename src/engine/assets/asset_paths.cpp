@@ -17,7 +17,7 @@ std::filesystem::path& Root() {
 }
 }  // namespace
 
-const std::filesystem::path& AssetRoot() { return Root(); }
+std::filesystem::path AssetRoot() { return Root(); }
 void SetAssetRoot(std::filesystem::path root) { Root() = std::move(root); }
 
 std::filesystem::path AssetPath(std::string_view relative) { return Root() / relative; }

@@ -7,8 +7,9 @@
 
 namespace engine {
 
-// The assets folder. Tests and tools may point it elsewhere before anything is loaded.
-const std::filesystem::path& AssetRoot();
+// The assets folder. Tests and tools may point it elsewhere before anything is loaded; a copy,
+// so what a caller keeps stays put when it is pointed elsewhere.
+std::filesystem::path AssetRoot();
 void SetAssetRoot(std::filesystem::path root);
 
 // An asset's full path from its path within the assets folder ("data/config.json").

@@ -71,9 +71,11 @@ void PremultiplyAlpha(PixelImage& image) {
 
 void UseImageDecoderForPreloads() {
   FileCache::Instance().SetDecoder(
-      ".png", [](const std::filesystem::path& file, const std::string& bytes) -> std::any {
+      ".png",
+      [](const std::filesystem::path& file, const std::string& bytes) -> std::any {
         return DecodeImageBytes(file, bytes);
-      });
+      },
+      FileCache::Decoding::OnUse);
 }
 
 bool SavePng(const std::filesystem::path& file, const PixelImage& image) {

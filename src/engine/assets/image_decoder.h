@@ -31,8 +31,10 @@ PixelImage DecodeImageBytes(const std::filesystem::path& file, std::string_view 
 // Multiplies each pixel's colour by its alpha, as blending with premultiplied alpha needs.
 void PremultiplyAlpha(PixelImage& image);
 
-// Has the file cache decode PNG files as it preloads them, on its worker. SVGs stay bytes: they
-// are drawn at the size they appear at, once that is known.
+// Has the file cache decode preloaded PNG files when they are first asked for, from the bytes it
+// holds: a picture decoded takes several times the memory of its file, and many are never shown
+// while the game runs, and decoding one takes a millisecond or two. SVGs stay bytes too: they are
+// drawn at the size they appear at, once that is known.
 void UseImageDecoderForPreloads();
 
 // Writes the pixels as a PNG; false (and a logged warning naming the file) when it cannot.

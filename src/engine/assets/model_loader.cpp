@@ -259,10 +259,6 @@ class Reader {
     return std::vector<float>(numbers.begin(), numbers.end());
   }
 
-  size_t CountOf(int index, const std::string& field) const {
-    return At(gltf_.accessors, index, field).count;
-  }
-
   // ---------------------------------------------------------------- nodes
 
   void ReadNodes(Model& model) const {

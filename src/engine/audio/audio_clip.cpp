@@ -50,22 +50,36 @@ std::shared_ptr<const AudioClip::Samples> Decode(const std::filesystem::path& fi
     throw AssetError(file.string(), "", "no such sound file");
   }
   auto samples = std::make_shared<AudioClip::Samples>();
-  CountFileRead();
   if (!audio_detail::MixerOpen()) {
+    CountFileRead();
     CheckSoundHeader(file);
     return samples;
   }
-  samples->chunk.reset(Mix_LoadWAV(file.string().c_str()));
+  samples->packed = ReadFileBytes(file);
+  // Decoded once here to learn that it can be and how long it lasts, then let go until played.
+  samples->Unpack();
   if (!samples->chunk) {
     throw AssetError(file.string(), "", std::string("cannot decode the sound: ") + Mix_GetError());
   }
   samples->seconds = SecondsOf(*samples->chunk);
+  samples->chunk.reset();
   return samples;
 }
 
 }  // namespace
 
 void AudioClip::Samples::FreeChunk::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+
+void AudioClip::Samples::Unpack() const {
+  if (chunk || packed.empty() || !audio_detail::MixerOpen()) return;
+  SDL_RWops* source = SDL_RWFromConstMem(packed.data(), static_cast<int>(packed.size()));
+  if (source) chunk.reset(Mix_LoadWAV_RW(source, /*freesrc=*/1));
+}
+
+const AudioClip::Samples& AudioClip::Data() const {
+  samples_->Unpack();
+  return *samples_;
+}
 
 std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view asset_path) {
   return Load(asset_path, std::filesystem::path(asset_path).stem().string());

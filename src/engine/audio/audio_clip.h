@@ -1,5 +1,6 @@
-// A sound as the game names it: the decoded samples of a .wav or .ogg asset and a name. A file is
-// decoded once; every clip of that file shares its samples, so loading a clip again is cheap.
+// A sound as the game names it: the samples of a .wav or .ogg asset and a name. A file is read
+// and checked once; every clip of that file shares its samples, so loading a clip again is
+// cheap. The samples are decoded when the clip is first played and kept from then on.
 #pragma once
 
 #include <filesystem>
@@ -27,7 +28,8 @@ class AudioClip {
   float Length() const;
   // Whether two clips play the very same decoded samples.
   bool SharesSamplesWith(const AudioClip& other) const { return samples_ == other.samples_; }
-  const Samples& Data() const { return *samples_; }
+  // The samples, decoded now if they are not yet.
+  const Samples& Data() const;
 
  private:
   std::string name_;

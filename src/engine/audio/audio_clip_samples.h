@@ -4,18 +4,25 @@
 #include "engine/audio/audio_clip.h"
 
 #include <memory>
+#include <string>
 
 struct Mix_Chunk;
 
 namespace engine {
 
+// The file stays packed until the clip is first played: decoded, a sound takes ten times the
+// memory of its file, and most of a game's voices go unheard in a play.
 struct AudioClip::Samples {
   struct FreeChunk {
     void operator()(Mix_Chunk* chunk) const;
   };
 
-  // Null where no mixer was open to decode into.
-  std::unique_ptr<Mix_Chunk, FreeChunk> chunk;
+  // Decodes the packed file into `chunk` if that is not done yet; the chunk stays null where no
+  // mixer was open to decode into.
+  void Unpack() const;
+
+  std::string packed;  // the file's bytes, kept to decode from
+  mutable std::unique_ptr<Mix_Chunk, FreeChunk> chunk;
   float seconds = 0;
 };
 

@@ -14,7 +14,10 @@ namespace engine::audio {
 namespace {
 
 constexpr int kFrequency = 44100;
-constexpr int kOutputChannels = 2;
+// The game's sounds are all mono and none is panned, so one channel plays them exactly as two
+// would, and the decoded clips, which the mixer holds in its output's layout, take half the
+// memory.
+constexpr int kOutputChannels = 1;
 // About 23 ms a buffer: short enough for taps to feel immediate.
 constexpr int kChunkFrames = 1024;
 // The driver that mixes into nothing, compiled into every SDL build.
@@ -86,8 +89,6 @@ void Close() {
   state = OutputState{};
   state.generation = next_generation;
 }
-
-Output CurrentOutput() { return State().output; }
 
 }  // namespace engine::audio
 

@@ -17,7 +17,6 @@ enum class Output {
 Output Open();
 // Stops every sound, frees the decoded clips and closes the mixer (for shut-down and tools).
 void Close();
-Output CurrentOutput();
 
 // The share of full scale that one clip at full volume reaches, so that a few clips playing at
 // once add up without clipping.

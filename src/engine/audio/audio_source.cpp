@@ -42,13 +42,13 @@ void AudioSource::SetVolume(float volume) {
 void AudioSource::Play() {
   if (!clip_) return;
   Resume();
-  Start(kOwnClip, clip_, 1, loop_);
+  PlayOn(kOwnClip, clip_, 1, loop_);
 }
 
 void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& clip, float volume_scale) {
   if (!clip) return;
   Resume();
-  Start(OneShotChannel(), clip, std::max(volume_scale, 0.0f), false);
+  PlayOn(OneShotChannel(), clip, std::max(volume_scale, 0.0f), false);
 }
 
 void AudioSource::Pause() {
@@ -96,8 +96,8 @@ int AudioSource::OneShotChannel() const {
   return oldest;
 }
 
-void AudioSource::Start(int slot, const std::shared_ptr<const AudioClip>& clip, float scale,
-                        bool loop) {
+void AudioSource::PlayOn(int slot, const std::shared_ptr<const AudioClip>& clip, float scale,
+                         bool loop) {
   Tell(*clip, loop);
   if (slot == kOwnClip) unmixed_loop_ = loop;
   Mix_Chunk* chunk = clip->Data().chunk.get();

@@ -53,7 +53,7 @@ class AudioSource : public Behaviour<AudioSource> {
 
   bool EnsureChannels();
   int OneShotChannel() const;
-  void Start(int slot, const std::shared_ptr<const AudioClip>& clip, float scale, bool loop);
+  void PlayOn(int slot, const std::shared_ptr<const AudioClip>& clip, float scale, bool loop);
   void ApplyVolume(int slot) const;
   void Resume();
   void Tell(const AudioClip& clip, bool loop) const;

@@ -116,7 +116,9 @@ void Paintable::MakeTexture() {
 }
 
 void Paintable::LateUpdate() {
-  if (skinned_) FitCollider();
+  // A switched-off collider finds nothing, so it need not follow the pose meanwhile.
+  const auto* collider = Owner().GetComponent<MeshCollider>();
+  if (skinned_ && collider && collider->IsActiveAndEnabled()) FitCollider();
 }
 
 void Paintable::OnDestroy() {
@@ -130,6 +132,12 @@ void Paintable::FitCollider() {
   if (!collider || !skinned || !skinned->Part()) return;
   skinned->UpdatePose();
   const Mesh& posed = skinned->PosedMesh();
+  // A pose that has not moved leaves the collider as it is.
+  const Mesh* fitted = collider->mesh.get();
+  if (fitted && fitted->positions == posed.positions && fitted->indices == posed.indices &&
+      fitted->uvs == posed.uvs) {
+    return;
+  }
   collider->SetTriangles(posed.positions, posed.indices, posed.uvs);
 }
 

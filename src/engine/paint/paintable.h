@@ -1,10 +1,10 @@
 // A surface that can be painted on: its object's mesh renderer shows a texture held in memory,
 // made from the texture the renderer had (scaled up to at least `resolution` texels a side, so
 // strokes stay smooth), and its mesh collider gives a ray the texture point under it. A skinned
-// surface refits its collider to the drawn pose after each frame's animation, so a ray finds the
-// point that is shown while the character moves. The paint shows while the component is enabled;
-// disabling or removing it gives the renderer its own texture back, and a new Paintable starts
-// clean.
+// surface refits its enabled collider to the drawn pose after each frame's animation (when the
+// pose has moved), so a ray finds the point that is shown while the character moves. The paint
+// shows while the component is enabled; disabling or removing it gives the renderer its own
+// texture back, and a new Paintable starts clean.
 #pragma once
 
 #include "engine/math/types.h"

@@ -3,7 +3,8 @@
 // in small steps and each step casts its own ray, so a fast swipe leaves an unbroken line and
 // every dab lies exactly under the screen point it was cast from. Steps on the same surface are
 // joined on the texture unless they land far apart there (across a seam of the texture's
-// layout), which starts a new line instead of smearing across the texture.
+// layout), which starts a new line instead of smearing across the texture. Triangles whose
+// corners share one texture point take no ink, since a dab there would colour all of them.
 #pragma once
 
 #include "engine/math/types.h"

@@ -12,7 +12,7 @@ namespace {
 
 // Samples a side within each pixel, so edges come out smooth.
 constexpr int kSamplesAcross = 4;
-constexpr int kStarPoints = 5;
+constexpr size_t kStarPoints = 5;
 constexpr float kStarOuter = 0.97f;
 constexpr float kStarInner = 0.45f;
 constexpr float kDiscRadius = 0.92f;

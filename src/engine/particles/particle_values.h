@@ -68,8 +68,6 @@ class Gradient {
   static Gradient Between(const Color& from, const Color& to);
 
   Color At(float time) const;
-  const std::vector<ColorKey>& ColorKeys() const { return colors_; }
-  const std::vector<AlphaKey>& AlphaKeys() const { return alphas_; }
 
  private:
   std::vector<ColorKey> colors_;

@@ -7,6 +7,7 @@
 #include "engine/scene/game_object.h"
 
 #include <stdexcept>
+#include <typeinfo>
 
 namespace engine {
 
@@ -17,8 +18,14 @@ void Collider::OnDisable() {
 }
 
 RigidBody* Collider::AttachedRigidBody() const {
-  RigidBody* body = Owner().GetComponent<RigidBody>();
-  return body && body->IsActiveAndEnabled() ? body : nullptr;
+  // The first body, as GetComponent finds it; RigidBody being final, its exact type tells it.
+  for (const auto& owned : Owner().Components()) {
+    Component& component = *owned;
+    if (typeid(component) != typeid(RigidBody)) continue;
+    auto* body = static_cast<RigidBody*>(&component);
+    return body->IsActiveAndEnabled() ? body : nullptr;
+  }
+  return nullptr;
 }
 
 void MeshCollider::SetTriangles(std::vector<Vec3> vertices, std::vector<std::uint32_t> triangles,

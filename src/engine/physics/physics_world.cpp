@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 namespace engine {
 
@@ -58,21 +59,150 @@ struct ShapeDesc {
   friend bool operator==(const ShapeDesc&, const ShapeDesc&) = default;
 };
 
+// A mesh collider's triangles as Bullet reads them: the mesh's vertices, scaled, and the corners
+// of each triangle. They are held here, not copied into Bullet, so that a new pose of the same
+// triangles (a skinned face as it moves) is written over the old one in place.
+struct TriangleData {
+  std::vector<Vec3> vertices;  // one more than the mesh has: the origin, for a missing corner
+  std::vector<int> corners;    // three a triangle, turned back where a scale mirrors them
+  std::vector<int> used;       // the vertices some triangle names, each once
+  btTriangleIndexVertexArray array;
+};
+
+// Bullet's tree of triangles, which can be refitted to moved vertices: the tree keeps its shape
+// and only its boxes grow or shrink, far quicker than building it again. A ray finds the same
+// triangles either way; the boxes only decide which triangles it is tested against. The refit
+// waits until something looks inside the shape (a ray whose path meets its bounds, or a shape
+// that overlaps them), so a pose that nothing comes near costs none.
+class MeshShape : public btBvhTriangleMeshShape {
+ public:
+  explicit MeshShape(TriangleData& data)
+      : btBvhTriangleMeshShape(&data.array, true), data_(&data), tree_(getOptimizedBvh()) {}
+
+  // The vertices have moved within these bounds: the shape's own box is theirs at once.
+  void SetBounds(const btVector3& low, const btVector3& high) {
+    const btVector3 margin(getMargin(), getMargin(), getMargin());
+    m_localAabbMin = low - margin;
+    m_localAabbMax = high + margin;
+    refit_pending_ = true;
+  }
+
+  // The tree's boxes brought to the vertices as Bullet's own refit brings them, reading the
+  // triangles straight from their data: each leaf the box of its triangle, then each inner node,
+  // children before parents, the box of its two children.
+  void RefitIfPending() const {
+    if (!refit_pending_) return;
+    refit_pending_ = false;
+    if (leaves_.empty()) ListNodes();
+    tree_->setQuantizationValues(m_localAabbMin, m_localAabbMax);
+    QuantizedNodeArray& nodes = tree_->getQuantizedNodeArray();
+    const std::vector<Vec3>& vertices = data_->vertices;
+    const std::vector<int>& corners = data_->corners;
+    for (const Leaf& leaf : leaves_) {
+      const int* corner = &corners[leaf.first_corner];
+      btVector3 low = ToBullet(vertices[static_cast<size_t>(corner[0])]);
+      btVector3 high = low;
+      for (int k = 1; k < 3; ++k) {
+        const btVector3 point = ToBullet(vertices[static_cast<size_t>(corner[k])]);
+        low.setMin(point);
+        high.setMax(point);
+      }
+      btQuantizedBvhNode& node = nodes[leaf.node];
+      tree_->quantize(node.m_quantizedAabbMin, low, 0);
+      tree_->quantize(node.m_quantizedAabbMax, high, 1);
+    }
+    for (const Inner& inner : inner_) {
+      btQuantizedBvhNode& node = nodes[inner.node];
+      const btQuantizedBvhNode& left = nodes[inner.left];
+      const btQuantizedBvhNode& right = nodes[inner.right];
+      for (int axis = 0; axis < 3; ++axis) {
+        node.m_quantizedAabbMin[axis] =
+            std::min(left.m_quantizedAabbMin[axis], right.m_quantizedAabbMin[axis]);
+        node.m_quantizedAabbMax[axis] =
+            std::max(left.m_quantizedAabbMax[axis], right.m_quantizedAabbMax[axis]);
+      }
+    }
+    BvhSubtreeInfoArray& subtrees = tree_->getSubtreeInfoArray();
+    for (int i = 0; i < subtrees.size(); ++i) {
+      subtrees[i].setAabbFromQuantizeNode(nodes[subtrees[i].m_rootNodeIndex]);
+    }
+  }
+
+  // How collisions and overlap tests reach the triangles near a box. Before a refit each
+  // triangle's own box is tested instead, which for one small box costs far less than a refit;
+  // the tree would add only triangles whose boxes miss this one, so nothing in it touches them.
+  void processAllTriangles(btTriangleCallback* callback, const btVector3& low,
+                           const btVector3& high) const override {
+    if (!refit_pending_) {
+      btBvhTriangleMeshShape::processAllTriangles(callback, low, high);
+      return;
+    }
+    const TriangleData& data = *data_;
+    for (size_t first = 0; first + 2 < data.corners.size(); first += 3) {
+      btVector3 corners[3];
+      for (size_t k = 0; k < 3; ++k) {
+        corners[k] = ToBullet(data.vertices[static_cast<size_t>(data.corners[first + k])]);
+      }
+      if (TestTriangleAgainstAabb2(corners, low, high)) {
+        callback->processTriangle(corners, 0, static_cast<int>(first / 3));
+      }
+    }
+  }
+
+ private:
+  struct Leaf {
+    int node;
+    size_t first_corner;  // of its triangle, in the data's corners
+  };
+  struct Inner {
+    int node, left, right;
+  };
+
+  // The tree's nodes in the order a refit visits them, listed once: it never changes shape. A
+  // tree of n triangles has n leaves and n - 1 inner nodes, each after its parent.
+  void ListNodes() const {
+    const QuantizedNodeArray& nodes = tree_->getQuantizedNodeArray();
+    const int triangles = static_cast<int>(data_->corners.size() / 3);
+    const int count = std::min(2 * triangles - 1, nodes.size());
+    for (int i = count - 1; i >= 0; --i) {
+      const btQuantizedBvhNode& node = nodes[i];
+      if (node.isLeafNode()) {
+        leaves_.push_back({i, static_cast<size_t>(node.getTriangleIndex()) * 3});
+      } else {
+        const bool left_is_leaf = nodes[i + 1].isLeafNode();
+        inner_.push_back({i, i + 1, left_is_leaf ? i + 2 : i + 1 + nodes[i + 1].getEscapeIndex()});
+      }
+    }
+  }
+
+  const TriangleData* data_;
+  btOptimizedBvh* tree_;
+  mutable bool refit_pending_ = false;
+  mutable std::vector<Leaf> leaves_;
+  mutable std::vector<Inner> inner_;
+};
+
 // One enabled collider and the Bullet objects that stand for it.
 struct Entry {
   Handle<Collider> collider;
   const GameObject* owner = nullptr;
+  // What kind of collider it is, cast once as it joins: describing it again each step is then
+  // cheap.
+  const BoxCollider* box = nullptr;
+  const SphereCollider* sphere = nullptr;
+  const CapsuleCollider* capsule = nullptr;
   const MeshCollider* mesh_collider = nullptr;
   ShapeDesc desc;
   bool built = false;
   Mat4 synced{0};  // the object's matrix when the Bullet object was last placed or read
   // Declared in the order they are made: destroyed object first, then shape, then triangles.
-  std::unique_ptr<btTriangleMesh> triangles;
+  std::unique_ptr<TriangleData> triangles;
   std::unique_ptr<btCollisionShape> shape;
   std::unique_ptr<btCollisionObject> object;
   btRigidBody* body = nullptr;  // the object, when it is a body
   Handle<RigidBody> body_component;
   float applied_mass = 0;
+  MeshShape* mesh_shape = nullptr;  // the shape, when it is a surface's
 
   bool Dynamic() const { return body && !desc.kinematic; }
   bool Solid() const { return object && !desc.trigger; }
@@ -100,6 +230,18 @@ struct SameObjectFilter : btOverlapFilterCallback {
 
 // ---------------------------------------------------------------- describing a collider
 
+// The component as a collider, or nullptr: the usual kinds (and a body) are told by their exact
+// type, cheaper than a cast, which is left for the rest.
+const Collider* AsCollider(const Component& component) {
+  const std::type_info& type = typeid(component);
+  if (type == typeid(BoxCollider)) return static_cast<const BoxCollider*>(&component);
+  if (type == typeid(SphereCollider)) return static_cast<const SphereCollider*>(&component);
+  if (type == typeid(CapsuleCollider)) return static_cast<const CapsuleCollider*>(&component);
+  if (type == typeid(MeshCollider)) return static_cast<const MeshCollider*>(&component);
+  if (type == typeid(RigidBody)) return nullptr;
+  return dynamic_cast<const Collider*>(&component);
+}
+
 // The body a collider stands for: the object's enabled body takes its shape from the first
 // enabled collider that is not a trigger, else the first enabled one.
 const RigidBody* BodyFor(const Collider& collider) {
@@ -108,7 +250,7 @@ const RigidBody* BodyFor(const Collider& collider) {
   const Collider* first = nullptr;
   const Collider* first_solid = nullptr;
   for (const auto& component : collider.Owner().Components()) {
-    const auto* each = dynamic_cast<const Collider*>(component.get());
+    const Collider* each = AsCollider(*component);
     if (!each || !each->Enabled()) continue;
     if (!first) first = each;
     if (!first_solid && !each->is_trigger) first_solid = each;
@@ -126,7 +268,7 @@ void DescribeMesh(const MeshCollider& collider, const Vec3& scale, ShapeDesc& de
   if (!collider.convex && collider.mesh->TriangleCount() > 0) desc.kind = ShapeKind::Mesh;
 }
 
-ShapeDesc Describe(const Collider& collider) {
+ShapeDesc Describe(const Collider& collider, const Entry& entry) {
   ShapeDesc desc;
   const Vec3 signed_scale = collider.GetTransform().LossyScale();
   const Vec3 scale = glm::abs(signed_scale);
@@ -134,19 +276,19 @@ ShapeDesc Describe(const Collider& collider) {
   desc.trigger = collider.is_trigger;
   desc.body = BodyFor(collider);
   desc.kinematic = desc.body && desc.body->is_kinematic;
-  if (const auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
+  if (const BoxCollider* box = entry.box) {
     desc.kind = ShapeKind::Box;
     desc.dims = glm::abs(box->size) * scale * 0.5f;
-  } else if (const auto* sphere = dynamic_cast<const SphereCollider*>(&collider)) {
+  } else if (const SphereCollider* sphere = entry.sphere) {
     desc.kind = ShapeKind::Sphere;
     desc.dims.x = std::abs(sphere->radius) * Largest(scale);
-  } else if (const auto* capsule = dynamic_cast<const CapsuleCollider*>(&collider)) {
+  } else if (const CapsuleCollider* capsule = entry.capsule) {
     desc.kind = ShapeKind::Capsule;
     desc.axis = std::clamp(capsule->direction, 0, 2);
     const float across = std::max(scale[(desc.axis + 1) % 3], scale[(desc.axis + 2) % 3]);
     desc.dims.x = std::abs(capsule->radius) * across;
     desc.dims.y = std::max(0.0f, std::abs(capsule->height) * scale[desc.axis] - 2 * desc.dims.x);
-  } else if (const auto* mesh = dynamic_cast<const MeshCollider*>(&collider)) {
+  } else if (const MeshCollider* mesh = entry.mesh_collider) {
     DescribeMesh(*mesh, signed_scale, desc);
   }
   return desc;
@@ -168,30 +310,66 @@ std::unique_ptr<btCollisionShape> MakeCapsule(const ShapeDesc& desc) {
   return std::make_unique<btCapsuleShape>(radius, straight);
 }
 
-// Bakes the scale into the vertices. A triangle that names a missing vertex is kept as a point,
-// so that the triangle numbers Bullet reports stay the mesh's own.
-std::unique_ptr<btTriangleMesh> MakeTriangles(const Mesh& mesh, const Vec3& scale,
-                                              const Collider& collider) {
-  auto triangles = std::make_unique<btTriangleMesh>();
+// Writes the mesh's vertices, scaled, over the data's; answers their bounds (those some triangle
+// names), for the shape's box.
+std::pair<btVector3, btVector3> WriteVertices(TriangleData& data, const Mesh& mesh,
+                                              const Vec3& scale) {
+  for (size_t i = 0; i < mesh.positions.size(); ++i) data.vertices[i] = mesh.positions[i] * scale;
+  btVector3 low(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
+  btVector3 high = -low;
+  for (const int index : data.used) {
+    const btVector3 vertex = ToBullet(data.vertices[static_cast<size_t>(index)]);
+    low.setMin(vertex);
+    high.setMax(vertex);
+  }
+  return {low, high};
+}
+
+// Bakes the scale into the vertices. A triangle that names a missing vertex has that corner at
+// the origin, so that the triangle numbers Bullet reports stay the mesh's own.
+std::unique_ptr<TriangleData> MakeTriangles(const Mesh& mesh, const Vec3& scale,
+                                            const Collider& collider) {
+  auto data = std::make_unique<TriangleData>();
+  const int missing = static_cast<int>(mesh.positions.size());
+  data->vertices.assign(mesh.positions.size() + 1, Vec3(0));
   // A mirroring scale turns the faces around; swapping two corners turns them back.
   const bool mirrored = scale.x * scale.y * scale.z < 0;
   bool reported = false;
   for (size_t first = 0; first + 2 < mesh.indices.size(); first += 3) {
-    btVector3 corners[3];
+    int corners[3];
     for (size_t k = 0; k < 3; ++k) {
       const std::uint32_t index = mesh.indices[first + k];
-      if (index < mesh.positions.size()) {
-        corners[k] = ToBullet(mesh.positions[index] * scale);
-      } else if (!reported) {
+      corners[k] = index < mesh.positions.size() ? static_cast<int>(index) : missing;
+      if (corners[k] == missing && !reported) {
         log::Error("{}: a mesh collider's triangle names a missing vertex",
                    collider.Owner().Path());
         reported = true;
       }
     }
     if (mirrored) std::swap(corners[1], corners[2]);
-    triangles->addTriangle(corners[0], corners[1], corners[2]);
+    data->corners.insert(data->corners.end(), corners, corners + 3);
   }
-  return triangles;
+  data->used = data->corners;
+  std::sort(data->used.begin(), data->used.end());
+  data->used.erase(std::unique(data->used.begin(), data->used.end()), data->used.end());
+  WriteVertices(*data, mesh, scale);
+
+  btIndexedMesh part;
+  part.m_numTriangles = static_cast<int>(data->corners.size() / 3);
+  part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(data->corners.data());
+  part.m_triangleIndexStride = 3 * sizeof(int);
+  part.m_numVertices = static_cast<int>(data->vertices.size());
+  part.m_vertexBase = reinterpret_cast<const unsigned char*>(data->vertices.data());
+  part.m_vertexStride = sizeof(Vec3);
+  part.m_indexType = PHY_INTEGER;
+  part.m_vertexType = PHY_FLOAT;
+  data->array.addIndexedMesh(part, PHY_INTEGER);
+  return data;
+}
+
+// Whether a new mesh is the same triangles as the built one, its vertices perhaps moved.
+bool SameTriangles(const Mesh& built, const Mesh& next) {
+  return built.positions.size() == next.positions.size() && built.indices == next.indices;
 }
 
 std::unique_ptr<btCollisionShape> MakeShape(const ShapeDesc& desc, Entry& entry,
@@ -207,9 +385,12 @@ std::unique_ptr<btCollisionShape> MakeShape(const ShapeDesc& desc, Entry& entry,
       return std::make_unique<btSphereShape>(desc.dims.x);
     case ShapeKind::Capsule:
       return MakeCapsule(desc);
-    case ShapeKind::Mesh:
+    case ShapeKind::Mesh: {
       entry.triangles = MakeTriangles(*desc.mesh, desc.scale, collider);
-      return std::make_unique<btBvhTriangleMeshShape>(entry.triangles.get(), true);
+      auto mesh = std::make_unique<MeshShape>(*entry.triangles);
+      entry.mesh_shape = mesh.get();
+      return mesh;
+    }
     case ShapeKind::Hull: {
       auto hull = std::make_unique<btConvexHullShape>();
       for (const Vec3& point : desc.mesh->positions)
@@ -269,8 +450,12 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
     if (!query.hit_back_faces) m_flags |= btTriangleRaycastCallback::kF_FilterBackfaces;
   }
 
+  // Asked once the ray's path meets the collider's bounds, just before its shape is tested.
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return Admits(EntryOf(proxy), query.layers, query.include_triggers);
+    const Entry* entry = EntryOf(proxy);
+    if (!Admits(entry, query.layers, query.include_triggers)) return false;
+    if (entry->mesh_shape) entry->mesh_shape->RefitIfPending();
+    return true;
   }
 
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& result,
@@ -408,6 +593,9 @@ struct PhysicsWorld::Impl {
     auto entry = std::make_unique<Entry>();
     entry->collider = Handle<Collider>(collider);
     entry->owner = &collider.Owner();
+    entry->box = dynamic_cast<const BoxCollider*>(&collider);
+    entry->sphere = dynamic_cast<const SphereCollider*>(&collider);
+    entry->capsule = dynamic_cast<const CapsuleCollider*>(&collider);
     entry->mesh_collider = dynamic_cast<const MeshCollider*>(&collider);
     entries.push_back(std::move(entry));
   }
@@ -433,8 +621,10 @@ struct PhysicsWorld::Impl {
     const bool moved = matrix != entry.synced;
     const bool new_mesh = entry.mesh_collider && entry.mesh_collider->mesh != entry.desc.mesh;
     if (full || !entry.built || moved || new_mesh) {
-      const ShapeDesc desc = Describe(*collider);
-      if (!entry.built || !(desc == entry.desc)) {
+      const ShapeDesc desc = Describe(*collider, entry);
+      if (Reposes(entry, desc)) {
+        Repose(entry, desc);
+      } else if (!entry.built || !(desc == entry.desc)) {
         Rebuild(entry, desc);
         return;
       }
@@ -446,11 +636,35 @@ struct PhysicsWorld::Impl {
     for (auto& entry : entries) Sync(*entry, full);
   }
 
+  // A new mesh of the same triangles on a plain surface (no body) moves the built shape's
+  // vertices in place of building it again.
+  static bool Reposes(const Entry& entry, const ShapeDesc& desc) {
+    if (!entry.built || !entry.mesh_shape || desc.kind != ShapeKind::Mesh || desc.body) {
+      return false;
+    }
+    if (desc.mesh == entry.desc.mesh || !SameTriangles(*entry.desc.mesh, *desc.mesh)) return false;
+    ShapeDesc same_mesh = desc;
+    same_mesh.mesh = entry.desc.mesh;
+    return same_mesh == entry.desc;
+  }
+
+  void Repose(Entry& entry, const ShapeDesc& desc) {
+    const auto before = Bounds(entry);
+    entry.desc = desc;
+    const auto [low, high] = WriteVertices(*entry.triangles, *desc.mesh, desc.scale);
+    entry.mesh_shape->SetBounds(low, high);
+    world.updateSingleAabb(entry.object.get());
+    if (!entry.Solid()) return;
+    WakeAround(entry, before);
+    WakeAround(entry, Bounds(entry));
+  }
+
   void Rebuild(Entry& entry, const ShapeDesc& desc) {
     Unlink(entry, true);
     entry.object.reset();
     entry.shape.reset();
     entry.triangles.reset();
+    entry.mesh_shape = nullptr;
     entry.body = nullptr;
     entry.body_component.Reset();
     entry.desc = desc;

@@ -13,7 +13,8 @@
 
 namespace engine {
 
-class RigidBody : public Behaviour<RigidBody> {
+// Final, so that a collider finds its body by its exact type (a cheap test, made every step).
+class RigidBody final : public Behaviour<RigidBody> {
  public:
   float mass = 1;
   bool is_kinematic = false;

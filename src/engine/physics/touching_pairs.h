@@ -67,11 +67,6 @@ class TouchingPairs {
     for (const Pair& pair : ended) Tell(pair, calls_.exit);
   }
 
-  bool Touching(const C& a, const C& b) const {
-    const Pair* found = Find(pairs_, &a, &b);
-    return found && found->entered;
-  }
-
  private:
   struct Pair {
     Handle<C> a;

@@ -105,12 +105,20 @@ const float kSpanMost = 8.0;
 
 float Luma(vec4 color) { return dot(color.rgb, kLuma); }
 
+// The neighbours lie on whole texels, so they are read unfiltered: the same values, and far
+// cheaper on a software renderer. At the picture's edge the nearest texel stands in.
+vec4 Neighbour(ivec2 texel, ivec2 offset) {
+  ivec2 last = textureSize(u_source, 0) - 1;
+  return texelFetch(u_source, clamp(texel + offset, ivec2(0), last), 0);
+}
+
 void main() {
-  vec4 middle = texture(u_source, v_uv);
-  float luma_nw = Luma(texture(u_source, v_uv + vec2(-1.0, 1.0) * u_texel));
-  float luma_ne = Luma(texture(u_source, v_uv + vec2(1.0, 1.0) * u_texel));
-  float luma_sw = Luma(texture(u_source, v_uv + vec2(-1.0, -1.0) * u_texel));
-  float luma_se = Luma(texture(u_source, v_uv + vec2(1.0, -1.0) * u_texel));
+  ivec2 texel = ivec2(v_uv / u_texel);
+  vec4 middle = texelFetch(u_source, texel, 0);
+  float luma_nw = Luma(Neighbour(texel, ivec2(-1, 1)));
+  float luma_ne = Luma(Neighbour(texel, ivec2(1, 1)));
+  float luma_sw = Luma(Neighbour(texel, ivec2(-1, -1)));
+  float luma_se = Luma(Neighbour(texel, ivec2(1, -1)));
   float luma_m = Luma(middle);
   float luma_min = min(luma_m, min(min(luma_nw, luma_ne), min(luma_sw, luma_se)));
   float luma_max = max(luma_m, max(max(luma_nw, luma_ne), max(luma_sw, luma_se)));

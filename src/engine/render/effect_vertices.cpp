@@ -20,7 +20,7 @@ EffectVertices::EffectVertices()
   const auto attribute = [](GLuint slot, GLint size, size_t offset) {
     glEnableVertexAttribArray(slot);
     glVertexAttribPointer(slot, size, GL_FLOAT, GL_FALSE, sizeof(EffectVertex),
-                          reinterpret_cast<const void*>(offset));
+                          gl::BufferOffset(offset));
   };
   attribute(shaders::kEffectPosition, 3, offsetof(EffectVertex, position));
   attribute(shaders::kEffectUv, 2, offsetof(EffectVertex, uv));

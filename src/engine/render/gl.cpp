@@ -1,5 +1,8 @@
 #include "engine/render/gl.h"
 
+#include "engine/render/mip_chain.h"
+
+#include <cstdint>
 #include <stdexcept>
 #include <vector>
 
@@ -24,6 +27,22 @@ std::string InfoLog(GLuint object, bool is_program) {
 }
 
 int shaders_compiled = 0;
+
+GLint InternalFormat(TextureSpace space) {
+  return space == TextureSpace::Srgb ? GL_SRGB8_ALPHA8 : GL_RGBA8;
+}
+
+// Sends the levels below the first to the bound texture, made on the CPU (see mip_chain.h).
+void UploadMipmaps(int width, int height, const void* rgba, TextureSpace space) {
+  const auto* bytes = static_cast<const std::uint8_t*>(rgba);
+  MipLevel level{width, height, {bytes, bytes + static_cast<size_t>(width) * height * 4}};
+  const GLint format = InternalFormat(space);
+  for (GLint index = 1; level.width > 1 || level.height > 1; ++index) {
+    level = HalfSize(level, space == TextureSpace::Srgb);
+    glTexImage2D(GL_TEXTURE_2D, index, format, level.width, level.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, level.rgba.data());
+  }
+}
 
 GLuint Compile(const char* name, GLenum stage, const char* source) {
   ++shaders_compiled;
@@ -56,15 +75,20 @@ VertexArray MakeVertexArray() {
   return VertexArray(name);
 }
 
-Texture MakeTexture(int width, int height, const void* rgba, TextureSpace space, bool repeat) {
+Texture MakeTexture(int width, int height, const void* rgba, TextureSpace space, bool repeat,
+                    TextureScale scale) {
   GLuint name = 0;
   glGenTextures(1, &name);
   glBindTexture(GL_TEXTURE_2D, name);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  const GLint format = space == TextureSpace::Srgb ? GL_SRGB8_ALPHA8 : GL_RGBA8;
-  glTexImage2D(GL_TEXTURE_2D, 0, format, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-  glGenerateMipmap(GL_TEXTURE_2D);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexImage2D(GL_TEXTURE_2D, 0, InternalFormat(space), width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               rgba);
+  if (scale == TextureScale::Varies) {
+    UploadMipmaps(width, height, rgba, space);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  } else {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);

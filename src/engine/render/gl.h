@@ -4,6 +4,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstddef>
 #include <string>
 #include <utility>
 
@@ -65,12 +66,24 @@ using Renderbuffer = Name<&DeleteRenderbuffer>;
 Buffer MakeBuffer();
 VertexArray MakeVertexArray();
 
+// A byte offset into the bound buffer, in the pointer GL takes it as (vertex attributes, indices).
+inline const void* BufferOffset(size_t bytes) {
+  return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): GL's API
+}
+
 // How a texture's texels are stored: colour-managed for scene textures, whose shader works in
 // linear light, and plain for the canvas, which blends as written.
 enum class TextureSpace { Srgb, Plain };
 
-// A texture with mipmaps from RGBA pixels in rows from the top.
-Texture MakeTexture(int width, int height, const void* rgba, TextureSpace space, bool repeat);
+// How a texture is sized on screen. The canvas's pictures and text are rasterised for the size
+// they show at, so they need no smaller copies; the scene's and the particles' textures shrink
+// with distance and are sampled from mipmaps. Sampling without them is also cheaper on a
+// software renderer, and the canvas covers much of every frame.
+enum class TextureScale { Varies, AsRasterised };
+
+// A texture from RGBA pixels in rows from the top.
+Texture MakeTexture(int width, int height, const void* rgba, TextureSpace space, bool repeat,
+                    TextureScale scale = TextureScale::Varies);
 
 // How many shader stages have been compiled so far: drawing that compiles none never stalls on
 // the driver's compiler.

@@ -17,10 +17,43 @@
 #include <algorithm>
 #include <any>
 #include <cmath>
+#include <limits>
+#include <span>
 
 namespace engine {
 
 namespace {
+
+struct Box {
+  Vec3 min;
+  Vec3 max;
+};
+
+// A bent and morphed face keeps within its rest box widened by this share of its size each way.
+constexpr float kMorphRoom = 0.25f;
+
+Box MorphRoom(const Box& rest) {
+  const Vec3 room = (rest.max - rest.min) * kMorphRoom;
+  return {rest.min - room, rest.max + room};
+}
+
+// Where a skinned mesh can be in its pose: each vertex is a weighted blend of its joints'
+// transforms of its rest place, so it lies within the box of the rest box's corners taken by
+// every joint.
+Box PosedBox(std::span<const Mat4> joints, const Box& rest) {
+  Box posed{Vec3(std::numeric_limits<float>::max()), Vec3(std::numeric_limits<float>::lowest())};
+  for (const Mat4& joint : joints) {
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vec3 at{(corner & 1) != 0 ? rest.max.x : rest.min.x,
+                    (corner & 2) != 0 ? rest.max.y : rest.min.y,
+                    (corner & 4) != 0 ? rest.max.z : rest.min.z};
+      const Vec3 moved = Vec3(joint * Vec4(at, 1));
+      posed.min = glm::min(posed.min, moved);
+      posed.max = glm::max(posed.max, moved);
+    }
+  }
+  return posed;
+}
 
 constexpr float kOpaqueAlpha = 0.99f;
 constexpr float kGamma = 2.2f;
@@ -96,7 +129,7 @@ MeshPass::MeshPass()
       plain_glass_(MakeSceneProgram("translucent scene", 0, true)),
       skinned_glass_(MakeSceneProgram("skinned translucent scene", joint_capacity_, true)),
       white_(gl::MakeTexture(1, 1, kWhitePixel, gl::TextureSpace::Srgb, false)) {
-  joint_rows_.reserve(static_cast<size_t>(joint_capacity_ * kVectorsPerJoint));
+  joint_rows_.reserve(static_cast<size_t>(joint_capacity_) * kVectorsPerJoint);
 }
 
 MeshPass::SceneProgram MeshPass::MakeSceneProgram(const char* name, int joints, bool glass) {
@@ -139,10 +172,16 @@ void MeshPass::Gather(const SceneView& view) {
 
 bool MeshPass::OutOfView(const MeshRenderer& renderer, const GpuMesh& gpu,
                          const SceneView& view) const {
-  // A mesh that bones bend or morphs reshape may leave its rest box; those are the few
-  // characters, drawn whenever they are shown.
-  if (gpu.has_joints || renderer.mesh->revision != 0) return false;
-  return !view.MayShow(renderer.GetTransform().LocalToWorld(), gpu.bounds_min, gpu.bounds_max);
+  const Mat4& model = renderer.GetTransform().LocalToWorld();
+  const std::span<const Mat4> joints = renderer.JointMatrices();
+  // Past the GPU's joints a skin is drawn at rest (see SkinsOnGpu).
+  if (gpu.has_joints && !joints.empty() && joints.size() <= static_cast<size_t>(joint_capacity_)) {
+    const Box posed = PosedBox(joints, MorphRoom({gpu.bounds_min, gpu.bounds_max}));
+    return !view.MayShow(model, posed.min, posed.max);
+  }
+  // Morphs alone may carry a mesh anywhere from its rest box: drawn whenever it is shown.
+  if (renderer.mesh->revision != 0) return false;
+  return !view.MayShow(model, gpu.bounds_min, gpu.bounds_max);
 }
 
 bool MeshPass::SkinsOnGpu(const MeshRenderer& renderer, GpuMesh& gpu) const {

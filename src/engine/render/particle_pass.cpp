@@ -126,7 +126,7 @@ void ParticlePass::Draw(size_t first, size_t last, const SceneView& view, FrameS
     glBindTexture(GL_TEXTURE_2D, run.texture);
     const auto offset = run.first_quad * kIndicesAQuad * sizeof(std::uint32_t);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.quads) * kIndicesAQuad, GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(offset));
+                   gl::BufferOffset(offset));
     ++stats.draw_calls;
     stats.triangles += static_cast<long long>(run.quads) * 2;
   }

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace engine {
 
@@ -60,6 +61,8 @@ void ClearTo(const Color& color) {
 
 }  // namespace
 
+// The scene is drawn into a picture of its own only when it is shown unsmoothed; smoothed, it
+// goes through one the renderer shares.
 struct Renderer::ViewTargets {
   RenderTarget scene{true};
   RenderTarget smoothed{false};
@@ -72,18 +75,13 @@ Renderer::Renderer(Host& host)
       fxaa_(std::make_unique<FxaaPass>()),
       shadows_(std::make_unique<ShadowPass>()),
       particles_(std::make_unique<ParticlePass>(ui_->Sprites())),
-      lines_(std::make_unique<LinePass>()),
-      scene_target_(std::make_unique<RenderTarget>(true)) {}
+      lines_(std::make_unique<LinePass>()) {}
 
 Renderer::~Renderer() = default;
 
 void Renderer::WarmUp(const std::vector<Sprite>& sprites, float canvas_units_per_pixel) {
   for (const Sprite& sprite : sprites) ui_->WarmUp(sprite, canvas_units_per_pixel);
   meshes_->UploadAll();
-}
-
-void Renderer::AdoptSprite(const std::string& path, const PixelImage& image) {
-  ui_->Sprites().Adopt(path, image);
 }
 
 void Renderer::Draw(const UiDrawList& ui, float canvas_units_per_pixel) {
@@ -107,6 +105,8 @@ void Renderer::Draw(const UiDrawList& ui, float canvas_units_per_pixel) {
   glDisable(GL_SCISSOR_TEST);
 
   ui_->EndFrame();
+  std::erase_if(unsmoothed_,
+                [](UnsmoothedTarget& kept) { return !std::exchange(kept.used, false); });
   if (++frames_ % kForgetMeshesEveryFrames == 0) meshes_->ForgetGone();
   last_frame_ = stats;
 }
@@ -126,12 +126,14 @@ ViewPictures Renderer::DrawViews(const UiDrawList& ui, float canvas_units_per_pi
     if (width <= 0 || height <= 0) continue;
     if (used == views_.size()) views_.push_back(std::make_unique<ViewTargets>());
     ViewTargets& targets = *views_[used++];
-    if (!targets.scene.Bind(width, height)) continue;
+    const bool smooth = smooth_edges_ && targets.smoothed.Bind(width, height);
+    RenderTarget& drawn = smooth ? Unsmoothed(width, height) : targets.scene;
+    if (!drawn.Bind(width, height)) continue;
     // A camera that keeps its colour shows the canvas below through what it does not cover.
     ClearTo(camera->clear_color ? camera->background : Color{0, 0, 0, 0});
     DrawScene(SceneView::Of(*camera, AspectOf(width, height)), stats);
-    GLuint picture = targets.scene.Texture();
-    if (smooth_edges_ && targets.smoothed.Bind(width, height)) {
+    GLuint picture = drawn.Texture();
+    if (smooth && targets.smoothed.Bind(width, height)) {
       fxaa_->Draw(picture, width, height, stats);
       picture = targets.smoothed.Texture();
     }
@@ -151,7 +153,9 @@ void Renderer::DrawCameras(const PixelRect& viewport, FrameStats& stats) {
   if (cameras.empty()) return;
 
   // Smoothed, the cameras draw into a picture of the viewport first.
-  const bool smooth = smooth_edges_ && scene_target_->Bind(viewport.width, viewport.height);
+  RenderTarget* const unsmoothed =
+      smooth_edges_ ? &Unsmoothed(viewport.width, viewport.height) : nullptr;
+  const bool smooth = unsmoothed && unsmoothed->Bind(viewport.width, viewport.height);
   const PixelRect area = smooth ? PixelRect{0, 0, viewport.width, viewport.height} : viewport;
   if (smooth) {
     ClearTo(kBarColor);
@@ -176,9 +180,20 @@ void Renderer::DrawCameras(const PixelRect& viewport, FrameStats& stats) {
   if (smooth) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     SetViewport(viewport);
-    fxaa_->Draw(scene_target_->Texture(), viewport.width, viewport.height, stats);
+    fxaa_->Draw(unsmoothed->Texture(), viewport.width, viewport.height, stats);
   }
   glDisable(GL_SCISSOR_TEST);
+}
+
+RenderTarget& Renderer::Unsmoothed(int width, int height) {
+  for (UnsmoothedTarget& kept : unsmoothed_) {
+    if (kept.target->Width() == width && kept.target->Height() == height) {
+      kept.used = true;
+      return *kept.target;
+    }
+  }
+  unsmoothed_.push_back({std::make_unique<RenderTarget>(true), true});
+  return *unsmoothed_.back().target;
 }
 
 void Renderer::DrawScene(const SceneView& view, FrameStats& stats) {

@@ -47,8 +47,6 @@ class Renderer {
   // Reads and rasterises these sprites at their natural size, and uploads the meshes of every
   // enabled mesh renderer, so the first frames that show them read no file.
   void WarmUp(const std::vector<Sprite>& sprites, float canvas_units_per_pixel);
-  // Takes a picture a background loader decoded (see DecodeImage), for a sprite's path.
-  void AdoptSprite(const std::string& path, const PixelImage& image);
 
   // Draws a frame into the host's back buffer: the cameras, then the canvas.
   void Draw(const UiDrawList& ui, float canvas_units_per_pixel);
@@ -82,6 +80,11 @@ class Renderer {
   void DrawScene(const SceneView& view, FrameStats& stats);
   // The translucent meshes and particle systems gathered, together from far to near.
   void DrawTranslucent(const SceneView& view, FrameStats& stats);
+  // A picture of this size with depth to draw a scene into before smoothing it into another. The
+  // views and the cameras smooth each scene before the next is drawn, so they share one of each
+  // size: a full-screen picture costs as much memory as a few dozen textures. Those no frame
+  // used are let go at its end.
+  RenderTarget& Unsmoothed(int width, int height);
 
   Host& host_;
   Lighting lighting_;
@@ -92,7 +95,11 @@ class Renderer {
   std::unique_ptr<ShadowPass> shadows_;
   std::unique_ptr<ParticlePass> particles_;
   std::unique_ptr<LinePass> lines_;
-  std::unique_ptr<RenderTarget> scene_target_;
+  struct UnsmoothedTarget {
+    std::unique_ptr<RenderTarget> target;
+    bool used = false;  // this frame
+  };
+  std::vector<UnsmoothedTarget> unsmoothed_;
   std::vector<std::unique_ptr<ViewTargets>> views_;  // by the order of the view items
   FrameStats last_frame_;
   long long frames_ = 0;

@@ -42,10 +42,12 @@ GLuint SpriteTextures::Make(Entry& entry, const std::string& path, int width) {
   try {
     FileCache& files = FileCache::Instance();
     if (!IsSvgPath(path)) {
-      const auto decoded = files.Decoded(path);
-      const PixelImage image = decoded ? std::any_cast<const PixelImage&>(*decoded)
-                                       : Decode(path, files.Bytes(path).get(), 0);
-      return Insert(entry, image, image.width);
+      // The texture is kept for good, so the cache's decoded pixels are taken, not copied.
+      auto decoded = files.Take(path);
+      PixelImage image = decoded ? std::any_cast<PixelImage&&>(std::move(*decoded))
+                                 : Decode(path, files.Bytes(path).get(), 0);
+      const int width = image.width;
+      return Insert(entry, std::move(image), width);
     }
     if (!entry.bytes) entry.bytes = files.Bytes(path);
     if (!entry.bytes) {
@@ -60,18 +62,11 @@ GLuint SpriteTextures::Make(Entry& entry, const std::string& path, int width) {
   }
 }
 
-void SpriteTextures::Adopt(const std::string& path, const PixelImage& image) {
-  Entry& entry = entries_[path];
-  entry.failed = false;
-  Insert(entry, image, image.width);
-}
-
-GLuint SpriteTextures::Insert(Entry& entry, const PixelImage& image, int listed_width) {
-  PixelImage premultiplied = image;
+GLuint SpriteTextures::Insert(Entry& entry, PixelImage premultiplied, int listed_width) {
   PremultiplyAlpha(premultiplied);
-  Raster raster{listed_width,
-                gl::MakeTexture(premultiplied.width, premultiplied.height,
-                                premultiplied.rgba.data(), gl::TextureSpace::Plain, false)};
+  Raster raster{listed_width, gl::MakeTexture(premultiplied.width, premultiplied.height,
+                                              premultiplied.rgba.data(), gl::TextureSpace::Plain,
+                                              false, gl::TextureScale::AsRasterised)};
   const GLuint name = raster.texture.Get();
   std::erase_if(entry.rasters, [&](const Raster& r) { return r.width == listed_width; });
   const auto at = std::find_if(entry.rasters.begin(), entry.rasters.end(),

@@ -19,8 +19,6 @@ class SpriteTextures {
   // The texture to draw a sprite with when its whole width spans `width` canvas units, or 0
   // when it cannot be loaded (logged once).
   GLuint Get(const Sprite& sprite, float width, float units_per_pixel);
-  // Takes pixels a worker decoded for a path; an SVG's raster counts for its width.
-  void Adopt(const std::string& path, const PixelImage& image);
 
  private:
   struct Raster {
@@ -34,7 +32,8 @@ class SpriteTextures {
   };
 
   GLuint Make(Entry& entry, const std::string& path, int width);
-  static GLuint Insert(Entry& entry, const PixelImage& image, int listed_width);
+  // Premultiplies the pixels (its own copy) and sends them.
+  static GLuint Insert(Entry& entry, PixelImage premultiplied, int listed_width);
 
   std::unordered_map<std::string, Entry> entries_;
 };

@@ -28,8 +28,8 @@ void CompositeOver(PixelImage& canvas, const PixelImage& source, int left, int t
     for (int column = 0; column < source.width; ++column) {
       const int x = left + column;
       if (x < 0 || x >= canvas.width) continue;
-      const size_t from = static_cast<size_t>((row * source.width + column) * kBytesPerPixel);
-      const size_t to = static_cast<size_t>((y * canvas.width + x) * kBytesPerPixel);
+      const size_t from = (static_cast<size_t>(row) * source.width + column) * kBytesPerPixel;
+      const size_t to = (static_cast<size_t>(y) * canvas.width + x) * kBytesPerPixel;
       const unsigned keep = kOpaque - source.rgba[from + 3];
       for (size_t channel = 0; channel < kBytesPerPixel; ++channel) {
         const unsigned below = (canvas.rgba[to + channel] * keep + kOpaque / 2) / kOpaque;
@@ -147,7 +147,7 @@ std::optional<TextTextures::Raster> TextTextures::Rasterise(const TextLayout& la
   PixelImage canvas;
   canvas.width = widest + 2 * outline;
   canvas.height = lines_height + 2 * outline + drop;
-  canvas.rgba.assign(static_cast<size_t>(canvas.width * canvas.height * kBytesPerPixel), 0);
+  canvas.rgba.assign(static_cast<size_t>(canvas.width) * canvas.height * kBytesPerPixel, 0);
 
   std::vector<glm::ivec2> origins;
   for (size_t i = 0; i < layout.lines.size(); ++i) {
@@ -174,7 +174,7 @@ std::optional<TextTextures::Raster> TextTextures::Rasterise(const TextLayout& la
   raster.drop = drop;
   raster.block = {widest, lines_height};
   raster.texture = gl::MakeTexture(canvas.width, canvas.height, canvas.rgba.data(),
-                                   gl::TextureSpace::Plain, false);
+                                   gl::TextureSpace::Plain, false, gl::TextureScale::AsRasterised);
   raster.last_used = frame_;
   return raster;
 }

@@ -35,7 +35,8 @@ PixelRect ScissorFor(const Rect& clip, float units_per_pixel, const PixelRect& v
 
 UiPass::UiPass(const std::filesystem::path& font_file)
     : program_(gl::MakeProgram("canvas", shaders::kCanvasVertex, shaders::kCanvasFragment)),
-      white_(gl::MakeTexture(1, 1, kWhitePixel, gl::TextureSpace::Plain, false)),
+      white_(gl::MakeTexture(1, 1, kWhitePixel, gl::TextureSpace::Plain, false,
+                             gl::TextureScale::AsRasterised)),
       vertex_array_(gl::MakeVertexArray()),
       vertex_buffer_(gl::MakeBuffer()),
       texts_(font_file) {
@@ -48,8 +49,7 @@ UiPass::UiPass(const std::filesystem::path& font_file)
   glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_.Get());
   const auto attribute = [](GLuint slot, GLint size, size_t offset) {
     glEnableVertexAttribArray(slot);
-    glVertexAttribPointer(slot, size, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(slot, size, GL_FLOAT, GL_FALSE, sizeof(Vertex), gl::BufferOffset(offset));
   };
   attribute(shaders::kCanvasPosition, 2, offsetof(Vertex, position));
   attribute(shaders::kCanvasUv, 2, offsetof(Vertex, uv));

@@ -20,15 +20,12 @@ class Tracked {
   Tracked() : life_(std::make_shared<Liveness>()) {}
   // A copy is a new object with a life of its own.
   Tracked(const Tracked&) : life_(std::make_shared<Liveness>()) {}
+  // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): keeps its own life, so copies nothing
   Tracked& operator=(const Tracked&) { return *this; }
   virtual ~Tracked() { life_->alive = false; }
 
   bool IsAlive() const { return life_->alive; }
   const std::shared_ptr<Liveness>& Life() const { return life_; }
-
- protected:
-  // Marks the object destroyed before its memory goes, so handles read as empty at once.
-  void MarkDestroyed() { life_->alive = false; }
 
  private:
   std::shared_ptr<Liveness> life_;
@@ -58,12 +55,6 @@ class Handle {
   T* operator->() const { return &Get(); }
   // The object, or nullptr when the handle is empty.
   T* TryGet() const { return IsEmpty() ? nullptr : object_; }
-
-  // The same object seen as a derived or other class; empty when it is not one.
-  template <class U>
-  Handle<U> As() const {
-    return Handle<U>(dynamic_cast<U*>(TryGet()));
-  }
 
   void Reset() {
     object_ = nullptr;

@@ -5,7 +5,24 @@
 
 #include <stdexcept>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace engine {
+
+namespace {
+
+// A load leaves much memory free behind it (files parsed, the scene it replaced), some of it in
+// the loading worker's own pool, which the main thread never reuses: handing the free pages back
+// keeps them out of the resident size. Only glibc keeps such pools.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
+}  // namespace
 
 AsyncSceneLoad::~AsyncSceneLoad() {
   if (worker_.joinable()) worker_.join();
@@ -83,6 +100,7 @@ void SceneLoader::Activate(const std::string& name) {
   std::vector<GameObject*> roots;
   for (const auto& root : scene.Roots()) roots.push_back(root.get());
   world_.Wake(roots);
+  ReturnFreedMemory();
 }
 
 }  // namespace engine

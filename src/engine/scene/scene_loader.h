@@ -1,7 +1,8 @@
 // Scenes by name, loaded in the background with their activation held back. A scene is a list
-// of asset files to read and decode ahead, and a builder that makes its objects from them. A
-// load reports its progress up to 0.9 while activation is held; once allowed, the next frame
-// replaces the loaded scenes (the persistent one stays) and wakes the new objects. A file that
+// of asset files to read ahead (and decode, for those whose decoder runs ahead), and a builder
+// that makes its objects from them. A load reports its progress up to 0.9 while activation is
+// held; once allowed, the next frame replaces the loaded scenes (the persistent one stays), wakes
+// the new objects and hands the memory the load left free back to the system. A file that
 // cannot be read or decoded fails the frame after the reading ends with its AssetError, held
 // activation or not: a scene that can never be whole is not waited for.
 #pragma once

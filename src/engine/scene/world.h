@@ -119,8 +119,6 @@ class World {
   void StopRoutines(const Component& owner);
   void AddTimedCall(Component& owner, std::function<void()> call, float delay, float period);
   void CancelTimedCalls(const Component& owner);
-  // The components that get frame callbacks, in the order they were enabled.
-  const std::vector<Component*>& LiveComponents() const { return live_; }
 
  private:
   struct RunningRoutine {

@@ -98,7 +98,7 @@ class SequenceTween : public Tween {
 class TweenHandle {
  public:
   TweenHandle() = default;
-  explicit TweenHandle(std::shared_ptr<Tween> tween) : tween_(tween) {}
+  explicit TweenHandle(const std::shared_ptr<Tween>& tween) : tween_(tween) {}
 
   TweenHandle& SetEase(Ease ease, float overshoot = kDefaultOvershoot);
   TweenHandle& SetDelay(float seconds);

@@ -8,8 +8,9 @@
 namespace engine {
 
 TweenHandle TweenManager::Add(std::shared_ptr<Tween> tween) {
-  tweens_.push_back(tween);
-  return TweenHandle(std::move(tween));
+  TweenHandle handle(tween);
+  tweens_.push_back(std::move(tween));
+  return handle;
 }
 
 void TweenManager::Remove(const std::shared_ptr<Tween>& tween) { std::erase(tweens_, tween); }

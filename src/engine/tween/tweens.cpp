@@ -118,7 +118,7 @@ Sequence& Sequence::At(float time, std::function<void()> callback) {
   return *this;
 }
 
-Sequence& Sequence::At(float time, TweenHandle tween) {
+Sequence& Sequence::At(float time, const TweenHandle& tween) {
   if (auto inner = tween.Get()) {
     Manager().Remove(inner);
     sequence_->Insert(time, std::move(inner));
@@ -126,7 +126,7 @@ Sequence& Sequence::At(float time, TweenHandle tween) {
   return *this;
 }
 
-Sequence& Sequence::Append(TweenHandle tween) { return At(sequence_->EndTime(), tween); }
+Sequence& Sequence::Append(const TweenHandle& tween) { return At(sequence_->EndTime(), tween); }
 
 Sequence& Sequence::AppendInterval(float seconds) {
   sequence_->ExtendTo(sequence_->EndTime() + seconds);
@@ -137,7 +137,7 @@ Sequence& Sequence::AppendCallback(std::function<void()> callback) {
   return At(sequence_->EndTime(), std::move(callback));
 }
 
-Sequence& Sequence::Join(TweenHandle tween) { return At(sequence_->LastStart(), tween); }
+Sequence& Sequence::Join(const TweenHandle& tween) { return At(sequence_->LastStart(), tween); }
 
 Sequence& Sequence::SetId(std::string id) {
   handle_.SetId(std::move(id));

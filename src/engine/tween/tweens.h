@@ -44,13 +44,13 @@ class Sequence {
   Sequence();
   // A callback, or a tween, at a time from the sequence's start.
   Sequence& At(float time, std::function<void()> callback);
-  Sequence& At(float time, TweenHandle tween);
+  Sequence& At(float time, const TweenHandle& tween);
   // After everything so far.
-  Sequence& Append(TweenHandle tween);
+  Sequence& Append(const TweenHandle& tween);
   Sequence& AppendInterval(float seconds);
   Sequence& AppendCallback(std::function<void()> callback);
   // With the tween appended or placed last.
-  Sequence& Join(TweenHandle tween);
+  Sequence& Join(const TweenHandle& tween);
 
   Sequence& SetId(std::string id);
   Sequence& SetUpdate(bool unscaled);

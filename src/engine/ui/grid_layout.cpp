@@ -38,7 +38,8 @@ void GridLayout::ArrangeChildren() {
   const Vec2 start =
       Vec2(padding.left, padding.top) + (inner - block) * AlignmentFraction(child_alignment);
   for (int i = 0; i < count; ++i) {
-    const Vec2 cell{static_cast<float>(i % columns), static_cast<float>(i / columns)};
+    const int row = i / columns;
+    const Vec2 cell{static_cast<float>(i % columns), static_cast<float>(row)};
     PlaceFromTopLeft(*children[static_cast<size_t>(i)], start + cell * pitch, cell_size);
   }
 }

@@ -8,7 +8,8 @@ namespace engine {
 Vec2 AlignmentFraction(ChildAlignment alignment) {
   constexpr int kPerRow = 3;
   const int index = static_cast<int>(alignment);
-  return {static_cast<float>(index % kPerRow) * 0.5f, static_cast<float>(index / kPerRow) * 0.5f};
+  const int row = index / kPerRow;
+  return {static_cast<float>(index % kPerRow) * 0.5f, static_cast<float>(row) * 0.5f};
 }
 
 void PlaceFromTopLeft(RectTransform& child, const Vec2& offset, const Vec2& size) {

@@ -55,8 +55,6 @@ Vec2 RectTransform::AnchoredPivotWithin(const Rect& parent) const {
   return parent.min + parent.size * Lerp(anchor_min, anchor_max, pivot) + anchored_position;
 }
 
-void RectTransform::ApplyLayout() { ApplyLayoutWithin(is_root_ ? Rect{} : ParentRect()); }
-
 Rect RectTransform::ApplyLayoutWithin(const Rect& parent) {
   Transform& transform = GetTransform();
   const Vec2 at = AnchoredPivotWithin(parent);

@@ -38,10 +38,9 @@ class RectTransform : public Behaviour<RectTransform> {
   Rect LocalRect() const;
   // Size in canvas units, before the transform's scale.
   Vec2 Size() const { return LocalRect().size; }
-  // Sets the transform's local x and y from the anchors; z is kept.
-  void ApplyLayout();
-  // The same, given the parent's rectangle, for a pass that walks the tree from its root and
-  // so has it at hand; answers this one's rectangle, for its children.
+  // Sets the transform's local x and y from the anchors within the parent's rectangle (z is
+  // kept), for a pass that walks the tree from its root and so has it at hand; answers this
+  // one's rectangle, for its children.
   Rect ApplyLayoutWithin(const Rect& parent);
   // The four corners in world (canvas) units: lower left, upper left, upper right, lower right.
   void WorldCorners(Vec3 corners[4]) const;
@@ -61,7 +60,7 @@ class RectTransform : public Behaviour<RectTransform> {
   Rect ParentRect() const;
   Rect LocalRectWithin(const Rect& parent) const;
   Vec2 AnchoredPivotWithin(const Rect& parent) const;
-  // Where the anchors put the pivot, in the parent's space: what ApplyLayout sets.
+  // Where the anchors put the pivot, in the parent's space: what ApplyLayoutWithin sets.
   Vec2 AnchoredPivot() const;
   // The axis-aligned bounds of the world corners, in canvas units.
   Rect CanvasBounds() const;

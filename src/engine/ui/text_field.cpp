@@ -59,7 +59,7 @@ void TextField::Changed() {
   }
 }
 
-void TextField::SetValue(std::string value) {
+void TextField::SetValue(const std::string& value) {
   const std::string before = std::move(value_);
   value_.clear();
   Append(value);

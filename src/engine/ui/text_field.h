@@ -27,7 +27,7 @@ class TextField : public Behaviour<TextField>, public PointerHandler {
   bool interactable = true;
 
   const std::string& Value() const { return value_; }
-  void SetValue(std::string value);
+  void SetValue(const std::string& value);
   // Adds typed text at the end; line breaks and other control characters are dropped.
   void InsertText(const std::string& typed);
   // Erases the last character (a whole UTF-8 sequence).

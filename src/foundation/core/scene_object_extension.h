@@ -17,9 +17,10 @@ class SceneObjectExtension {
   static engine::Component* GetComponentNoAlloc(const engine::GameObject& go,
                                                 const std::type_info& componentType) {
     std::vector<engine::Component*>& cache = ComponentCache();
-    for (const auto& component : go.Components()) {
-      if (std::type_index(typeid(*component)) == std::type_index(componentType)) {
-        cache.push_back(component.get());
+    for (const auto& owned : go.Components()) {
+      const engine::Component& component = *owned;
+      if (std::type_index(typeid(component)) == std::type_index(componentType)) {
+        cache.push_back(owned.get());
       }
     }
     engine::Component* first = cache.empty() ? nullptr : cache.front();

@@ -41,7 +41,7 @@ engine::CanvasGroup& BasePopup::GetCanvasGroup() const {
 
 BasePopupController& BasePopup::Controller() const { return *controller; }
 
-void BasePopup::Show(bool animated, std::any data) {
+void BasePopup::Show(bool animated, const std::any& data) {
   BeforeShow(data);
   ShowAnimation(animated, &BasePopup::AfterShow);
 }

@@ -29,7 +29,7 @@ class BasePopup : public engine::Component {
   void Initialized(BasePopupController& controller);
 
   // Only the stack calls these four; everything else goes through the stack.
-  void Show(bool animated, std::any data = {});
+  void Show(bool animated, const std::any& data = {});
   void Resume(bool animated);
   void Dismiss(bool animated);
   void Pause(bool animated);

@@ -75,7 +75,7 @@ BasePopup& BasePopupController::Registered(const std::type_info& type,
 }
 
 void BasePopupController::Show(BasePopup& basePopup, bool animated, ShowAction showAction,
-                               std::any data) {
+                               const std::any& data) {
   BasePopup* top = GetTopPopup();
   if (top == &basePopup) return;
   if (top && showAction != ShowAction::DoNothing) {
@@ -92,7 +92,7 @@ void BasePopupController::Show(BasePopup& basePopup, bool animated, ShowAction s
     }
   }
   AddLast(basePopup);
-  basePopup.Show(animated, std::move(data));
+  basePopup.Show(animated, data);
 }
 
 void BasePopupController::Dismiss(BasePopup& basePopup, bool animated) {

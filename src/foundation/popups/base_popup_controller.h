@@ -38,11 +38,12 @@ class BasePopupController : public engine::Component {
   bool Initialized() const { return initialized; }
 
   template <class T>
-  void Show(bool animated, ShowAction showAction = ShowAction::DoNothing, std::any data = {}) {
-    if (BasePopup* popup = Find(typeid(T))) Show(*popup, animated, showAction, std::move(data));
+  void Show(bool animated, ShowAction showAction = ShowAction::DoNothing,
+            const std::any& data = {}) {
+    if (BasePopup* popup = Find(typeid(T))) Show(*popup, animated, showAction, data);
   }
   void Show(BasePopup& basePopup, bool animated, ShowAction showAction = ShowAction::DoNothing,
-            std::any data = {});
+            const std::any& data = {});
 
   template <class T>
   void Dismiss(bool animated) {

@@ -2,7 +2,6 @@
 
 #include "engine/core/log.h"
 #include "engine/input/input.h"
-#include "engine/physics/physics_world.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/tween/tweens.h"
@@ -15,7 +14,6 @@
 #include "minigames/kit/game_assets.h"
 #include "minigames/kit/juice_trigger.h"
 #include "screens/heads_up/drink_game1_popup.h"
-#include "screens/main_popup.h"
 #include "screens/win_popup.h"
 #include "state/sound_manager.h"
 
@@ -50,18 +48,15 @@ bool SpicyOrSour(const Fruit& drink) {
   return drink.TypeFxFood() == TypeFxFood::Spicy || drink.TypeFxFood() == TypeFxFood::Sour;
 }
 
-engine::Vec3 PositionOf(const engine::Handle<engine::GameObject>& object) {
-  return object ? object->GetTransform().Position() : engine::Vec3(0, 0, 0);
-}
-
 }  // namespace
 
 void DrinkGame1::OnCloned(const engine::CloneMap& map) {
-  for (auto* handle : {&playerTranform, &RightPos, &LeftPos, &chooseTranform, &chooseTranformBot,
-                       &ChosePos, &plane, &needle, &minigame4Item, &lightHome, &lightSneakyKiss,
-                       &lightYNAndLR, &handTutorial, &YesNoText, &offerBand}) {
+  for (auto* handle :
+       {&playerTranform, &RightPos, &LeftPos, &chooseTranform, &chooseTranformBot, &ChosePos,
+        &plane, &needle, &minigame4Item, &handTutorial, &YesNoText, &offerBand}) {
     map.Remap(*handle);
   }
+  RemapLights(map);
   map.Remap(WomenAnimationController);
   map.Remap(manAnimController);
   map.Remap(emoji);
@@ -69,10 +64,7 @@ void DrinkGame1::OnCloned(const engine::CloneMap& map) {
 
 void DrinkGame1::Initialize() {
   i = this;
-  activated_ = false;
-  Owner().SetActive(false);
-  _camera = CameraManager::Instance().cameraDrinkGame1;
-  if (engine::Camera* camera = _camera.TryGet()) camera->SetEnabled(false);
+  SetUpHidden(CameraManager::Instance().cameraDrinkGame1);
 }
 
 void DrinkGame1::BeforeActivate(LevelConfig& config) {
@@ -94,9 +86,7 @@ void DrinkGame1::LoadLevel() {
   SetShown(YesNoText, false);
   _screenPos = _screenPosBot = engine::Vec3(0, 0, 0);
   SetShown(minigame4Item, false);
-  SetShown(lightHome, false);
-  SetShown(lightSneakyKiss, false);
-  SetShown(lightYNAndLR, true);
+  ShowLights(false, false, true);
   // A game left in the middle of a drag or an answer keeps its gate; the new level is busy
   // until its turn opens it, so nothing of the last one is carried out in the meantime.
   State = MiniGameState::Load;
@@ -192,7 +182,7 @@ void DrinkGame1::LoadItem() {
       return made.GetComponent<Fruit>();
     };
     right = copy(config->AllItem[static_cast<size_t>(_index)]);
-    left = copy(config->AllItem[static_cast<size_t>(_index + 1)]);
+    left = copy(config->AllItem[static_cast<size_t>(_index) + 1]);
     _index += 2;
   }
   if (!right || !left) {
@@ -210,11 +200,7 @@ void DrinkGame1::LoadItem() {
 }
 
 engine::Ray DrinkGame1::GenerateMouseRay(const engine::Vec3& inputPosition) const {
-  const engine::Camera& camera = *_camera;
-  const engine::Vec2 pointer{inputPosition.x, inputPosition.y};
-  const engine::Vec3 nearPoint = camera.ScreenToWorldPoint({pointer, camera.near_clip});
-  const engine::Vec3 farPoint = camera.ScreenToWorldPoint({pointer, camera.far_clip});
-  return engine::Ray{nearPoint, glm::normalize(farPoint - nearPoint)};
+  return ClipRay(*_camera, {inputPosition.x, inputPosition.y});
 }
 
 bool DrinkGame1::CheckDragObj() const {
@@ -246,10 +232,8 @@ void DrinkGame1::Update() {
 }
 
 void DrinkGame1::Press(const engine::Vec2& pointer) {
-  const engine::Ray ray = GenerateMouseRay({pointer, 0});
-  const auto hit = engine::PhysicsWorld::Of(GetWorld()).Raycast(ray);
-  if (!hit || !hit->Object().CompareTag("Fruit")) return;
-  Fruit* drink = hit->Object().GetComponent<Fruit>();
+  engine::GameObject* hit = FruitUnder(GetWorld(), GenerateMouseRay({pointer, 0}));
+  Fruit* drink = hit ? hit->GetComponent<Fruit>() : nullptr;
   if (!drink) return;
   _obj = *drink;
   _plane = DragPlane::Through(kDragPlaneNormal, PositionOf(LeftPos));
@@ -426,15 +410,8 @@ void DrinkGame1::Deactivate() {
   _obj.Reset();
   _choseObj.Reset();
   ShowBand(false);
-  SetShown(lightHome, true);
-  SetShown(lightSneakyKiss, false);
-  SetShown(lightYNAndLR, false);
-  if (engine::Camera* main = CameraManager::Instance().cameraMain.TryGet()) main->SetEnabled(true);
-  PopupController::Instance().Show<MainPopup>(false,
-                                              BasePopupController::ShowAction::DismissCurrent);
-  if (engine::Camera* camera = _camera.TryGet()) camera->SetEnabled(false);
-  activated_ = false;
-  Owner().SetActive(false);
+  ShowLights(true, false, false);
+  ReturnHome();
 }
 
 }  // namespace Tovima::Minigame

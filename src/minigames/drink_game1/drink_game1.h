@@ -10,10 +10,10 @@
 #include "engine/render/camera.h"
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
-#include "minigames/i_mini_game.h"
 #include "minigames/kit/anim_result.h"
 #include "minigames/kit/touch_manager.h"
 #include "minigames/level_config.h"
+#include "minigames/mini_game_base.h"
 #include "minigames/mini_game_type.h"
 
 #include <vector>
@@ -33,7 +33,7 @@ struct DrinkEnding {
   float vomitDelay = 0;
 };
 
-class DrinkGame1 : public engine::Behaviour<DrinkGame1>, public IMiniGame {
+class DrinkGame1 : public engine::Behaviour<DrinkGame1, MiniGameBase>, public KitchenLights {
  public:
   // The level's start, from BeforeActivate.
   static constexpr float kActivateAt = 1.5f;
@@ -65,7 +65,6 @@ class DrinkGame1 : public engine::Behaviour<DrinkGame1>, public IMiniGame {
   static inline MiniGameState State = MiniGameState::None;
 
   // --- authored
-  MiniGameType miniGameType = MiniGameType::YesOrNo1;
   engine::Handle<engine::GameObject> playerTranform;  // where the girl stands
   engine::Handle<engine::GameObject> RightPos;
   engine::Handle<engine::GameObject> LeftPos;            // the drag plane passes through it
@@ -75,9 +74,6 @@ class DrinkGame1 : public engine::Behaviour<DrinkGame1>, public IMiniGame {
   engine::Handle<engine::GameObject> plane;              // the table top that sinks and rises
   engine::Handle<engine::GameObject> needle;
   engine::Handle<engine::GameObject> minigame4Item;
-  engine::Handle<engine::GameObject> lightHome;
-  engine::Handle<engine::GameObject> lightSneakyKiss;
-  engine::Handle<engine::GameObject> lightYNAndLR;
   engine::Handle<MainAnimationController> WomenAnimationController;
   engine::Handle<MainAnimationController> manAnimController;
   engine::Handle<engine::GameObject> handTutorial;
@@ -87,9 +83,9 @@ class DrinkGame1 : public engine::Behaviour<DrinkGame1>, public IMiniGame {
   engine::Handle<engine::GameObject> offerBand;
   float _planeHight = 1.9f;
 
+  DrinkGame1() : Behaviour(MiniGameType::YesOrNo1) {}
+
   // --- IMiniGame
-  MiniGameType GetMiniGameType() const override { return miniGameType; }
-  bool Activated() const override { return activated_; }
   void Activate() override;
   void Deactivate() override;
   void Initialize() override;
@@ -114,8 +110,6 @@ class DrinkGame1 : public engine::Behaviour<DrinkGame1>, public IMiniGame {
   void OnCloned(const engine::CloneMap& map) override;
 
   // --- read-outs, for the heads-up layer and the playtests
-  LevelConfig* GetLevelConfig() const { return levelConfig_.TryGet(); }
-  engine::Camera* OwnCamera() const { return _camera.TryGet(); }
   bool CharaterChose() const { return _charaterChose; }
   int Result() const { return _result; }
   int TurnsLeft() const { return _turn; }
@@ -145,9 +139,6 @@ class DrinkGame1 : public engine::Behaviour<DrinkGame1>, public IMiniGame {
   void AnswerRefuse(Fruit& drink);
   engine::Vec3 ScreenOf(const engine::Vec3& world) const;
 
-  bool activated_ = false;
-  engine::Handle<LevelConfig> levelConfig_;
-  engine::Handle<engine::Camera> _camera;
   bool _charaterChose = false;
   int _index = 0;
   int _result = 0;

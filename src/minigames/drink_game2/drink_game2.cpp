@@ -16,7 +16,6 @@
 #include "screens/heads_up/drink_game2_popup.h"
 #include "screens/heads_up/tap_loop.h"
 #include "screens/lose_popup.h"
-#include "screens/main_popup.h"
 #include "screens/win_popup.h"
 #include "state/sound_manager.h"
 
@@ -63,11 +62,11 @@ SoundManager& Sound() { return SoundManager::Instance(); }
 
 void DrinkGame2::OnCloned(const engine::CloneMap& map) {
   for (auto* handle : {&playerTranform, &playerStandTransfrom, &ChosePos, &plane, &BigTable,
-                       &SmallTable, &minigame4Item, &lightHome, &lightSneakyKiss, &lightYNAndLR,
-                       &chatBox, &HandLv2, &YesNoText, &sweat}) {
+                       &SmallTable, &minigame4Item, &chatBox, &HandLv2, &YesNoText, &sweat}) {
     map.Remap(*handle);
   }
   for (auto& part : bigTableParts) map.Remap(part);
+  RemapLights(map);
   map.Remap(contenChatBox);
   map.Remap(WomenAnimationController);
   map.Remap(manAnimController);
@@ -79,10 +78,7 @@ bool DrinkGame2::RandomBoolean() { return engine::World::Current().Rng().Value()
 
 void DrinkGame2::Initialize() {
   i = this;
-  activated_ = false;
-  Owner().SetActive(false);
-  _camera = CameraManager::Instance().cameraPlayerChoose;
-  if (engine::Camera* camera = _camera.TryGet()) camera->SetEnabled(false);
+  SetUpHidden(CameraManager::Instance().cameraPlayerChoose);
 }
 
 void DrinkGame2::BeforeActivate(LevelConfig& config) {
@@ -99,11 +95,7 @@ void DrinkGame2::ShowChat(const char* text) {
   SetShown(chatBox, true);
 }
 
-void DrinkGame2::SwitchLights(bool playing) {
-  SetShown(lightHome, !playing);
-  SetShown(lightSneakyKiss, false);
-  SetShown(lightYNAndLR, playing);
-}
+void DrinkGame2::SwitchLights(bool playing) { ShowLights(!playing, false, playing); }
 
 void DrinkGame2::SwitchCameras(bool playing) {
   if (engine::Camera* main = CameraManager::Instance().cameraMain.TryGet()) {
@@ -419,12 +411,7 @@ void DrinkGame2::Deactivate() {
   engine::log::Info(" Deactivate");
   GetWorld().Tweens().KillAll();
   SwitchLights(false);
-  if (engine::Camera* main = CameraManager::Instance().cameraMain.TryGet()) main->SetEnabled(true);
-  PopupController::Instance().Show<MainPopup>(false,
-                                              BasePopupController::ShowAction::DismissCurrent);
-  if (engine::Camera* camera = _camera.TryGet()) camera->SetEnabled(false);
-  activated_ = false;
-  Owner().SetActive(false);
+  ReturnHome();
   for (const auto* character : {&manAnimController, &WomenAnimationController}) {
     if (MainAnimationController* found = character->TryGet()) found->Owner().SetActive(false);
   }

@@ -9,8 +9,8 @@
 #include "engine/render/camera.h"
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
-#include "minigames/i_mini_game.h"
 #include "minigames/level_config.h"
+#include "minigames/mini_game_base.h"
 
 #include <vector>
 
@@ -26,7 +26,7 @@ class UIAnimationItem;
 
 namespace Tovima::Minigame {
 
-class DrinkGame2 : public engine::Behaviour<DrinkGame2>, public IMiniGame {
+class DrinkGame2 : public engine::Behaviour<DrinkGame2, MiniGameBase>, public KitchenLights {
  public:
   // The level's start, from BeforeActivate.
   static constexpr float kCloseEyesSoundAt = 1.5f;
@@ -61,7 +61,6 @@ class DrinkGame2 : public engine::Behaviour<DrinkGame2>, public IMiniGame {
   static inline MiniGameState State = MiniGameState::None;
 
   // --- authored
-  MiniGameType miniGameType = MiniGameType::YesOrNo2;
   engine::Handle<engine::GameObject> playerTranform;        // where the boy stands
   engine::Handle<engine::GameObject> playerStandTransfrom;  // where the girl stands
   engine::Handle<engine::GameObject> ChosePos;              // where the drink is put
@@ -71,9 +70,6 @@ class DrinkGame2 : public engine::Behaviour<DrinkGame2>, public IMiniGame {
   std::vector<engine::Handle<engine::GameObject>> bigTableParts;
   engine::Handle<engine::GameObject> SmallTable;
   engine::Handle<engine::GameObject> minigame4Item;
-  engine::Handle<engine::GameObject> lightHome;
-  engine::Handle<engine::GameObject> lightSneakyKiss;
-  engine::Handle<engine::GameObject> lightYNAndLR;
   engine::Handle<engine::GameObject> chatBox;
   engine::Handle<engine::Text> contenChatBox;
   engine::Handle<MainAnimationController> WomenAnimationController;
@@ -91,9 +87,9 @@ class DrinkGame2 : public engine::Behaviour<DrinkGame2>, public IMiniGame {
   engine::Vec3 boyTurn{0, 90, 0};
   engine::Vec3 girlTurn{0, 90, 0};
 
+  DrinkGame2() : Behaviour(MiniGameType::YesOrNo2) {}
+
   // --- IMiniGame
-  MiniGameType GetMiniGameType() const override { return miniGameType; }
-  bool Activated() const override { return activated_; }
   void Activate() override;
   void Deactivate() override;
   void Initialize() override;
@@ -105,7 +101,6 @@ class DrinkGame2 : public engine::Behaviour<DrinkGame2>, public IMiniGame {
   void PlayerChoose(bool isChoose);
   static bool RandomBoolean();
 
-  LevelConfig* GetLevelConfig() const { return levelConfig_.TryGet(); }
   // The turn's drink, once she has made it.
   Fruit* Drink() const { return _choseObj.TryGet(); }
   bool DrewGood() const { return _temp; }
@@ -129,9 +124,6 @@ class DrinkGame2 : public engine::Behaviour<DrinkGame2>, public IMiniGame {
   void SetHandTapping(bool tapping);
   Fruit* MakeDrink();
 
-  bool activated_ = false;
-  engine::Handle<LevelConfig> levelConfig_;
-  engine::Handle<engine::Camera> _camera;
   bool _temp = false;
   bool _charaterChose = false;
   bool isSelected = false;

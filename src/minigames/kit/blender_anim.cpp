@@ -11,31 +11,17 @@ constexpr float kPourDelay = 1.3f;  // the jar tips before the stream starts
 constexpr float kStreamSeconds = 1.6f;
 }  // namespace
 
-void BlenderAnim::SetUp() {
-  if (set_up_) return;
-  set_up_ = true;
-  _animator = Owner().GetComponentInChildren<engine::Animator>(true);
-  ToppingMeshes found = ToppingMeshes::Below(Owner());
-  _toppings = std::move(found.toppings);
-  _meshTopping = std::move(found.meshes);
-}
-
 void BlenderAnim::Blending(const engine::Color& color, const std::vector<engine::Color>& colors) {
   SetUp();
   _warterColor = color;
-  if (engine::Animator* animator = _animator.TryGet()) animator->SetTrigger("Blending");
-  if (engine::MeshRenderer* juice = _juices.TryGet()) {
-    engine::tween::To<engine::Color>([juice] { return juice->tint; },
-                                     [juice](engine::Color at) { juice->tint = at; }, color,
-                                     kFadeSeconds)
-        .SetTarget(juice->Owner());
-  }
-  if (toppingMat) toppingMat->PaintToppings(_meshTopping, colors);
+  Trigger("Blending");
+  Tint(_juices.TryGet(), color, kFadeSeconds);
+  PaintToppings(colors);
 }
 
 void BlenderAnim::Pouring() {
   SetUp();
-  if (engine::Animator* animator = _animator.TryGet()) animator->SetTrigger("Pouring");
+  Trigger("Pouring");
   engine::tween::Sequence()
       .At(kPourDelay,
           [this] {
@@ -52,9 +38,7 @@ void BlenderAnim::Pouring() {
 }
 
 void BlenderAnim::OnCloned(const engine::CloneMap& map) {
+  JuiceVessel::OnCloned(map);
   map.Remap(_juices);
   map.Remap(warterFlow);
-  map.Remap(_animator);
-  for (auto& topping : _toppings) map.Remap(topping);
-  for (auto& mesh : _meshTopping) map.Remap(mesh);
 }

@@ -38,7 +38,7 @@ void EmojiBar::ShowIcon(int index) {
   if (_emoji) _emoji->sprite = icons[index];
 }
 
-void EmojiBar::PulseThen(std::function<void()> then) {
+void EmojiBar::PulseThen(const std::function<void()>& then) {
   if (!emoji) return;
   engine::GameObject& face = *emoji;
   engine::tween::Scale(face, kPulseScale, kPulseSeconds).OnComplete([this, then] {

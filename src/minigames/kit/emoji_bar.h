@@ -46,7 +46,7 @@ class EmojiBar : public engine::Behaviour<EmojiBar> {
   void ShowIcon(int index);
   void Pulse();
   // Grows the face, then shrinks it back and runs `then`.
-  void PulseThen(std::function<void()> then);
+  void PulseThen(const std::function<void()>& then);
   // Moves the face to a step's height over a time, then runs `then`.
   void MoveTo(int step, float seconds, std::function<void()> then);
 

@@ -66,6 +66,7 @@ std::vector<GameAssets::Template> GameAssets::GetRandomItemMiniGame4(int isNew) 
     return {};
   }
   std::vector<Template> dealt;
+  dealt.reserve(kGoodItems + kBadItems);
   for (int n = 0; n < kGoodItems; ++n) {
     dealt.push_back(TakeAt(listItemGoodMiniGame4, RandomIndex(listItemGoodMiniGame4)));
   }

@@ -29,13 +29,22 @@ std::optional<float> DragPlane::Raycast(const engine::Ray& ray) const {
   return enter;
 }
 
+engine::Ray ClipRay(const engine::Camera& camera, const engine::Vec2& pointer) {
+  const engine::Vec3 near_point = camera.ScreenToWorldPoint({pointer, camera.near_clip});
+  const engine::Vec3 far_point = camera.ScreenToWorldPoint({pointer, camera.far_clip});
+  return engine::Ray{near_point, glm::normalize(far_point - near_point)};
+}
+
+engine::GameObject* FruitUnder(engine::World& world, const engine::Ray& ray) {
+  const auto hit = engine::PhysicsWorld::Of(world).Raycast(ray);
+  if (!hit || !hit->Object().CompareTag("Fruit")) return nullptr;
+  return &hit->Object();
+}
+
 std::optional<engine::Ray> TouchManager::GenerateMouseRay() const {
   const engine::Camera* camera = CameraManager::Instance().Current();
   if (!camera) return std::nullopt;
-  const engine::Vec2 pointer = GetWorld().GetInput().MousePosition();
-  const engine::Vec3 near_point = camera->ScreenToWorldPoint({pointer, camera->near_clip});
-  const engine::Vec3 far_point = camera->ScreenToWorldPoint({pointer, camera->far_clip});
-  return engine::Ray{near_point, glm::normalize(far_point - near_point)};
+  return ClipRay(*camera, GetWorld().GetInput().MousePosition());
 }
 
 void TouchManager::Update() {
@@ -53,9 +62,9 @@ void TouchManager::Update() {
 void TouchManager::TryGrab(const engine::Camera& camera, const engine::Vec2& pointer) {
   const std::optional<engine::Ray> ray = GenerateMouseRay();
   if (!ray) return;
-  const auto hit = engine::PhysicsWorld::Of(GetWorld()).Raycast(*ray);
-  if (!hit || !hit->Object().CompareTag("Fruit")) return;
-  _obj = hit->Object();
+  engine::GameObject* hit = FruitUnder(GetWorld(), *ray);
+  if (!hit) return;
+  _obj = *hit;
   const engine::Vec3 position = _obj->GetTransform().Position();
   _plane = DragPlane::Through(kPlaneNormal, position);
   const engine::Ray through = camera.ScreenPointToRay(pointer);

@@ -9,6 +9,16 @@
 
 #include <optional>
 
+namespace engine {
+class World;
+}
+
+// The ray through a screen point from the camera's near clip distance toward its far one: the
+// ray every grab of a prop is cast along.
+engine::Ray ClipRay(const engine::Camera& camera, const engine::Vec2& pointer);
+// The object tagged "Fruit" that the ray hits first, if it hits one first.
+engine::GameObject* FruitUnder(engine::World& world, const engine::Ray& ray);
+
 // A plane by its unit normal and its signed distance from the origin along that normal.
 struct DragPlane {
   engine::Vec3 normal{0, 1, 0};

@@ -47,17 +47,13 @@ bool SpicyOrSour(const Fruit& fruit) {
   return fruit.TypeFxFood() == TypeFxFood::Spicy || fruit.TypeFxFood() == TypeFxFood::Sour;
 }
 
-void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
-  if (engine::GameObject* found = object.TryGet()) found->SetActive(shown);
-}
-
 }  // namespace
 
 void LeftOrRightGame::OnCloned(const engine::CloneMap& map) {
-  for (auto* handle :
-       {&blenderTranfrom, &intoBlender, &cupPos, &lightHome, &lightSneakyKiss, &lightYNAndLR}) {
+  for (auto* handle : {&blenderTranfrom, &intoBlender, &cupPos}) {
     map.Remap(*handle);
   }
+  RemapLights(map);
   map.Remap(mainAnimationController);
   map.Remap(emojiGeneration);
   map.Remap(emojiBar);
@@ -71,11 +67,8 @@ bool LeftOrRightGame::IsGood(const Fruit& fruit) const {
 }
 
 void LeftOrRightGame::SetUpOnce() {
-  activated_ = false;
-  Owner().SetActive(false);
+  SetUpHidden(CameraManager::Instance().cameraPlayerDrink);
   uIAnimationItem = Owner().GetComponent<UI::UIAnimationItem>();
-  _camera = CameraManager::Instance().cameraPlayerDrink;
-  if (engine::Camera* camera = _camera.TryGet()) camera->SetEnabled(false);
   _blenderAnim = Owner().GetComponentInChildren<BlenderAnim>(true);
   _cupAnimation = Owner().GetComponentInChildren<CupAnimation>(true);
   if (blenderTranfrom) _blenderPos = blenderTranfrom->GetTransform().Position();
@@ -127,11 +120,7 @@ void LeftOrRightGame::ResetScore() {
   _fruitChose.clear();
 }
 
-void LeftOrRightGame::SwitchLights(bool playing) {
-  SetShown(lightHome, !playing);
-  SetShown(lightSneakyKiss, false);
-  SetShown(lightYNAndLR, playing);
-}
+void LeftOrRightGame::SwitchLights(bool playing) { ShowLights(!playing, false, playing); }
 
 void LeftOrRightGame::PlayPartnerVoice(SoundType voice) {
   SoundManager& sound = SoundManager::Instance();

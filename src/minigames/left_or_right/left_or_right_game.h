@@ -8,9 +8,9 @@
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
 #include "engine/tween/ease.h"
-#include "minigames/i_mini_game.h"
 #include "minigames/kit/anim_result.h"
 #include "minigames/level_config.h"
+#include "minigames/mini_game_base.h"
 #include "state/sound_type.h"
 
 #include <array>
@@ -56,7 +56,7 @@ struct LeftOrRightRules {
   bool canLose = false;
 };
 
-class LeftOrRightGame : public engine::Component, public IMiniGame {
+class LeftOrRightGame : public MiniGameBase, public KitchenLights {
  public:
   // The ending's timeline, in seconds from the start of the blend.
   static constexpr float kHideFruitsAt = 1.0f;
@@ -79,7 +79,6 @@ class LeftOrRightGame : public engine::Component, public IMiniGame {
   static constexpr float kOtherFruitGoneAfter = 1.0f;
 
   // --- authored
-  MiniGameType miniGameType = MiniGameType::LeftOrRight1;
   engine::Handle<engine::GameObject> blenderTranfrom;
   engine::Handle<engine::GameObject> intoBlender;
   engine::Handle<engine::GameObject> cupPos;
@@ -87,17 +86,12 @@ class LeftOrRightGame : public engine::Component, public IMiniGame {
   engine::Handle<EmojiGeneration> emojiGeneration;
   engine::Handle<EmojiBar> emojiBar;
   engine::Handle<ProgressLevel> progress;
-  engine::Handle<engine::GameObject> lightHome;
-  engine::Handle<engine::GameObject> lightSneakyKiss;
-  engine::Handle<engine::GameObject> lightYNAndLR;
   engine::Ease easeX = engine::Ease::Linear;
   engine::Ease easeY = engine::Ease::OutQuad;
   float distance = 0;
   float duration = 1;
 
   // --- IMiniGame
-  MiniGameType GetMiniGameType() const override { return miniGameType; }
-  bool Activated() const override { return activated_; }
   void CheckEnd() override;
 
   // The take of a turn: obj is the fruit the drinker took, obj2 the other one; z is the side.
@@ -108,7 +102,6 @@ class LeftOrRightGame : public engine::Component, public IMiniGame {
   void Blending();
   void Pouring();
 
-  LevelConfig* GetLevelConfig() const { return levelConfig_.TryGet(); }
   int Result() const { return _result; }
   int TurnsLeft() const { return _turn; }
   bool Spicy() const { return _spicy; }
@@ -119,7 +112,8 @@ class LeftOrRightGame : public engine::Component, public IMiniGame {
   void OnCloned(const engine::CloneMap& map) override;
 
  protected:
-  explicit LeftOrRightGame(LeftOrRightRules rules) : rules_(rules) {}
+  explicit LeftOrRightGame(LeftOrRightRules rules)
+      : MiniGameBase(MiniGameType::LeftOrRight1), rules_(rules) {}
 
   // The partner, who plays the prank.
   virtual MainAnimationController* Partner() const = 0;
@@ -144,8 +138,6 @@ class LeftOrRightGame : public engine::Component, public IMiniGame {
   void SwitchCameras(bool playing);
   // The level's start of the shared state.
   void ResetScore();
-  void SetActivated(bool on) { activated_ = on; }
-  void SetLevelConfig(LevelConfig& config) { levelConfig_ = config; }
   // The lights of the table games on, the home's and the pranks' off; or the other way round.
   void SwitchLights(bool playing);
   // Kills every tween of the game and clears what the ending left on screen.
@@ -163,7 +155,6 @@ class LeftOrRightGame : public engine::Component, public IMiniGame {
   engine::Handle<BlenderAnim> _blenderAnim;
   engine::Handle<CupAnimation> _cupAnimation;
   engine::Handle<engine::GameObject> _cup;
-  engine::Handle<engine::Camera> _camera;
   engine::Handle<UI::UIAnimationItem> uIAnimationItem;
 
  private:
@@ -175,8 +166,6 @@ class LeftOrRightGame : public engine::Component, public IMiniGame {
   void PlayPartnerVoice(SoundType voice);
 
   LeftOrRightRules rules_;
-  bool activated_ = false;
-  engine::Handle<LevelConfig> levelConfig_;
 };
 
 }  // namespace Tovima::Minigame

@@ -270,20 +270,7 @@ void MiniGame2::NextTurn() {
   StartRoutine(Delay(kNextTurnAfter, [this] { Activate(); }));
 }
 
-const char* MiniGame2::ScoreName() const {
-  switch (_result) {
-    case 0:
-      return "Very Bad";
-    case 1:
-      return "Bad";
-    case 2:
-      return "Normal";
-    case 3:
-      return "Very Fun";
-    default:
-      return "Error";
-  }
-}
+const char* MiniGame2::ScoreName() const { return MiniGameBase::ScoreName(_result); }
 
 void MiniGame2::Deactivate() {
   isSelected = false;

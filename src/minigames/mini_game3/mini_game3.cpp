@@ -50,10 +50,10 @@ void MiniGame3::OnCloned(const engine::CloneMap& map) {
   for (auto* handle :
        {&manTranform, &womanTranform, &manTranformKiss, &womanTranformKiss, &womanTranformIntro,
         &cameraTranformIntro, &cameraTranform, &markIntroTranform, &cameraTranformKnock, &sofa,
-        &heart, &fieldOfView, &chatBox1, &chatBox2, &chatBox4, &handTutorial, &lightHome,
-        &lightSneakyKiss, &lightYNAndLR}) {
+        &heart, &fieldOfView, &chatBox1, &chatBox2, &chatBox4, &handTutorial}) {
     map.Remap(*handle);
   }
+  RemapLights(map);
   map.Remap(heartProcess);
   map.Remap(textPer);
   map.Remap(textHoldToKiss);
@@ -73,10 +73,7 @@ FieldOfView* MiniGame3::Cone() const {
 
 void MiniGame3::Initialize() {
   i = this;
-  activated_ = false;
-  Owner().SetActive(false);
-  _camera = CameraManager::Instance().cameraMiniGame3;
-  if (engine::Camera* camera = _camera.TryGet()) camera->SetEnabled(false);
+  SetUpHidden(CameraManager::Instance().cameraMiniGame3);
 }
 
 void MiniGame3::BeforeActivate(LevelConfig& config) {
@@ -94,9 +91,7 @@ void MiniGame3::LoadLevel() {
   activated_ = true;
   Owner().SetActive(true);
   SetCharactersShown(true);
-  SetShown(lightHome, false);
-  SetShown(lightSneakyKiss, true);
-  SetShown(lightYNAndLR, false);
+  ShowLights(false, true, false);
   if (engine::Text* hint = textHoldToKiss.TryGet()) hint->Owner().SetActive(false);
   SetShown(handTutorial, false);
   InTro();
@@ -534,10 +529,8 @@ void MiniGame3::Lose() {
 
 void MiniGame3::Deactivate() {
   GetWorld().Tweens().KillAll();
-  SetShown(lightHome, true);
+  ShowLights(true, false, false);
   if (engine::CanvasGroup* fade = plane.TryGet()) fade->alpha = 0;
-  SetShown(lightSneakyKiss, false);
-  SetShown(lightYNAndLR, false);
   for (const auto* bubble : {&chatBox1, &chatBox2, &chatBox4}) SetShown(*bubble, false);
   Sound().StopSound();
   if (engine::Camera* main = CameraManager::Instance().cameraMain.TryGet()) main->SetEnabled(true);

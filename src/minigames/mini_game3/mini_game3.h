@@ -12,8 +12,8 @@
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/routine.h"
-#include "minigames/i_mini_game.h"
 #include "minigames/level_config.h"
+#include "minigames/mini_game_base.h"
 
 class FieldOfView;
 class MainAnimationController;
@@ -26,7 +26,7 @@ class Text;
 
 namespace Tovima::Minigame {
 
-class MiniGame3 : public engine::Behaviour<MiniGame3>, public IMiniGame {
+class MiniGame3 : public engine::Behaviour<MiniGame3, MiniGameBase>, public KitchenLights {
  public:
   // The intro's timeline, from the set-up.
   static constexpr float kWantKissAt = 1;
@@ -76,7 +76,6 @@ class MiniGame3 : public engine::Behaviour<MiniGame3>, public IMiniGame {
   static inline engine::Handle<MiniGame3> i;
 
   // --- authored
-  MiniGameType miniGameType = MiniGameType::SneakyKiss;
   engine::Handle<engine::GameObject> manTranform, womanTranform;
   engine::Handle<engine::GameObject> manTranformKiss, womanTranformKiss;
   engine::Handle<engine::GameObject> womanTranformIntro;
@@ -95,13 +94,12 @@ class MiniGame3 : public engine::Behaviour<MiniGame3>, public IMiniGame {
   engine::Handle<engine::CanvasGroup> plane;
   engine::Handle<engine::GameObject> chatBox1, chatBox2, chatBox4;
   engine::Handle<engine::GameObject> handTutorial;
-  engine::Handle<engine::GameObject> lightHome, lightSneakyKiss, lightYNAndLR;
   engine::Handle<MainAnimationController> womanAnimationController, manAnimationController;
   engine::Handle<MainAnimationController> old_Men;
 
+  MiniGame3() : Behaviour(MiniGameType::SneakyKiss) {}
+
   // --- IMiniGame
-  MiniGameType GetMiniGameType() const override { return miniGameType; }
-  bool Activated() const override { return activated_; }
   void Activate() override {}
   void Deactivate() override;
   void Initialize() override;
@@ -127,7 +125,6 @@ class MiniGame3 : public engine::Behaviour<MiniGame3>, public IMiniGame {
   float HeartIncrease() const { return HeartIncreaseTime; }
   float HeartDecrease() const { return HeartDecreaseTime; }
   FieldOfView* Cone() const;
-  LevelConfig* GetLevelConfig() const { return levelConfig_.TryGet(); }
 
  private:
   void LoadLevel();
@@ -155,9 +152,6 @@ class MiniGame3 : public engine::Behaviour<MiniGame3>, public IMiniGame {
   void SetCharactersShown(bool shown);
   engine::Vec3 CurrentMousePos() const;
 
-  bool activated_ = false;
-  engine::Handle<LevelConfig> levelConfig_;
-  engine::Handle<engine::Camera> _camera;
   float perHeart = 0;
   float dadLookTime = 0;
   float dadIsLookingTime = 0;

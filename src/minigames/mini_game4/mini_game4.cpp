@@ -66,9 +66,6 @@ void MiniGame4::OnCloned(const engine::CloneMap& map) {
                        &energy_bar,
                        &tutorial,
                        &chatBox,
-                       &lightHome,
-                       &lightSneakyKiss,
-                       &lightYNAndLR,
                        &toothpasteFly,
                        &handTutorial,
                        &womanTransform,
@@ -88,6 +85,7 @@ void MiniGame4::OnCloned(const engine::CloneMap& map) {
     map.Remap(*handle);
   }
   for (auto& slot : listTransformItem) map.Remap(slot);
+  RemapLights(map);
   map.Remap(womanAnimationController);
   map.Remap(manAnimationController);
   for (auto* fx : {&fxVomit, &fxSour, &fxSpicy, &fxSpicy1, &fxToothpaste, &fxToothpaste2}) {
@@ -97,10 +95,7 @@ void MiniGame4::OnCloned(const engine::CloneMap& map) {
 
 void MiniGame4::Initialize() {
   i = this;
-  activated_ = false;
-  Owner().SetActive(false);
-  _camera = CameraManager::Instance().cameraMiniGame4;
-  if (engine::Camera* camera = _camera.TryGet()) camera->SetEnabled(false);
+  SetUpHidden(CameraManager::Instance().cameraMiniGame4);
 }
 
 void MiniGame4::BeforeActivate(LevelConfig& config) {
@@ -108,11 +103,7 @@ void MiniGame4::BeforeActivate(LevelConfig& config) {
   LoadLevel();
 }
 
-void MiniGame4::SwitchLights(bool playing) {
-  SetShown(lightHome, !playing);
-  SetShown(lightSneakyKiss, playing);
-  SetShown(lightYNAndLR, false);
-}
+void MiniGame4::SwitchLights(bool playing) { ShowLights(!playing, playing, false); }
 
 float MiniGame4::DistanceOf(const engine::Handle<engine::GameObject>& point) const {
   if (!pointTableStart || !point) return 0;

@@ -10,8 +10,8 @@
 #include "engine/render/camera.h"
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
-#include "minigames/i_mini_game.h"
 #include "minigames/level_config.h"
+#include "minigames/mini_game_base.h"
 
 #include <cstdint>
 #include <vector>
@@ -25,7 +25,7 @@ class ParticleSystem;
 
 namespace Tovima::Minigame {
 
-class MiniGame4 : public engine::Behaviour<MiniGame4>, public IMiniGame {
+class MiniGame4 : public engine::Behaviour<MiniGame4, MiniGameBase>, public KitchenLights {
  public:
   // The intro, from the level's set-up.
   static constexpr float kAimViewAt = 3;
@@ -81,9 +81,6 @@ class MiniGame4 : public engine::Behaviour<MiniGame4>, public IMiniGame {
   engine::Handle<engine::GameObject> energy_bar;
   engine::Handle<engine::GameObject> tutorial;  // the tap hint
   engine::Handle<engine::GameObject> chatBox;
-  engine::Handle<engine::GameObject> lightHome;
-  engine::Handle<engine::GameObject> lightSneakyKiss;
-  engine::Handle<engine::GameObject> lightYNAndLR;
   engine::Handle<engine::GameObject> toothpasteFly;  // the paste blob; its Animation, if any
   engine::Handle<engine::GameObject> handTutorial;
   engine::Handle<engine::GameObject> womanTransform;
@@ -110,7 +107,6 @@ class MiniGame4 : public engine::Behaviour<MiniGame4>, public IMiniGame {
   engine::Handle<engine::ParticleSystem> fxSpicy1;
   engine::Handle<engine::ParticleSystem> fxToothpaste;
   engine::Handle<engine::ParticleSystem> fxToothpaste2;
-  MiniGameType miniGameType = MiniGameType::ToothpasteChallenge;
 
   // --- run-time
   float speedArrow = 0;
@@ -127,9 +123,9 @@ class MiniGame4 : public engine::Behaviour<MiniGame4>, public IMiniGame {
   engine::Handle<engine::GameObject> itemToTake;
   std::vector<engine::Handle<engine::GameObject>> listItem;
 
+  MiniGame4() : Behaviour(MiniGameType::ToothpasteChallenge) {}
+
   // --- IMiniGame
-  MiniGameType GetMiniGameType() const override { return miniGameType; }
-  bool Activated() const override { return activated_; }
   void Activate() override {}
   void Deactivate() override;
   void Initialize() override;
@@ -145,7 +141,6 @@ class MiniGame4 : public engine::Behaviour<MiniGame4>, public IMiniGame {
   int32_t GetIndexItemOnTable(float distance) const;
   // A distance along the table: how far the point lies from the near end towards the far one.
   float DistanceOf(const engine::Handle<engine::GameObject>& point) const;
-  LevelConfig* GetLevelConfig() const { return levelConfig_.TryGet(); }
   engine::Camera* GetCamera() const { return _camera.TryGet(); }
 
  private:
@@ -167,10 +162,6 @@ class MiniGame4 : public engine::Behaviour<MiniGame4>, public IMiniGame {
                   float seconds);
   void SwitchLights(bool playing);
   engine::Vec3 PasteSpot(float distance, float ahead) const;
-
-  bool activated_ = false;
-  engine::Handle<LevelConfig> levelConfig_;
-  engine::Handle<engine::Camera> _camera;
 };
 
 }  // namespace Tovima::Minigame

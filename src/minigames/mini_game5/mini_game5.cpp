@@ -286,6 +286,8 @@ void MiniGame5::CheckWin() {
 
 void MiniGame5::EndDrawing(const char* said, const char* outcome) {
   GameInput().SetMultiTouchEnabled(true);
+  // Nothing draws on her face any more: rays pass it, and it need not follow her as she wakes.
+  if (engine::Component* collider = maskCollider_.TryGet()) collider->SetEnabled(false);
   SetShown(tutorial, false);
   SetShown(marker, false);
   SetShown(process_Bar, false);

@@ -10,8 +10,8 @@
 #include "engine/render/camera.h"
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
-#include "minigames/i_mini_game.h"
 #include "minigames/level_config.h"
+#include "minigames/mini_game_base.h"
 
 #include <functional>
 #include <string>
@@ -26,7 +26,7 @@ class Text;
 
 namespace Tovima::Minigame {
 
-class MiniGame5 : public engine::Behaviour<MiniGame5>, public IMiniGame {
+class MiniGame5 : public engine::Behaviour<MiniGame5, MiniGameBase>, public KitchenLights {
  public:
   // The intro, from the set-up: the glide, then the turn to the drawing view.
   static constexpr float kGlideAt = 1;
@@ -52,7 +52,6 @@ class MiniGame5 : public engine::Behaviour<MiniGame5>, public IMiniGame {
   static inline engine::Handle<MiniGame5> i;
 
   // --- authored
-  MiniGameType miniGameType = MiniGameType::Draw;
   engine::Handle<engine::GameObject> startCameraTransform;
   engine::Handle<engine::GameObject> endCameraTransform;
   engine::Handle<engine::GameObject> cameraViewDraw;
@@ -62,9 +61,6 @@ class MiniGame5 : public engine::Behaviour<MiniGame5>, public IMiniGame {
   engine::Handle<engine::GameObject> endHandTransform;
   // The face that is painted on: each level gives it a fresh paintable skin and collider.
   engine::Handle<engine::GameObject> maskFaceWomen;
-  engine::Handle<engine::GameObject> lightHome;
-  engine::Handle<engine::GameObject> lightSneakyKiss;
-  engine::Handle<engine::GameObject> lightYNAndLR;
   engine::Handle<engine::GameObject> tutorial;
   engine::Handle<engine::GameObject> hand_for_MiniGame5;
   engine::Handle<engine::GameObject> marker;
@@ -82,9 +78,9 @@ class MiniGame5 : public engine::Behaviour<MiniGame5>, public IMiniGame {
   engine::Handle<MainAnimationController> womanAnimationController;
   engine::Handle<MainAnimationController> mainAnimationController;
 
+  MiniGame5() : Behaviour(MiniGameType::Draw) {}
+
   // --- IMiniGame
-  MiniGameType GetMiniGameType() const override { return miniGameType; }
-  bool Activated() const override { return activated_; }
   void Activate() override {}
   void Deactivate() override;
   void Initialize() override;
@@ -129,9 +125,6 @@ class MiniGame5 : public engine::Behaviour<MiniGame5>, public IMiniGame {
   void SwitchLights(bool playing);
   void SetFill(float fill);
 
-  bool activated_ = false;
-  engine::Handle<LevelConfig> levelConfig_;
-  engine::Handle<engine::Camera> _camera;
   bool doneIntro = false;
   bool isWin = false;
   bool isLose = false;

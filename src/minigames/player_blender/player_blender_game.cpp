@@ -11,7 +11,6 @@
 #include "minigames/kit/cup_animation.h"
 #include "minigames/kit/fruit.h"
 #include "minigames/kit/game_assets.h"
-#include "screens/main_popup.h"
 
 namespace Tovima::Minigame {
 
@@ -30,6 +29,7 @@ const engine::Vec3 kCupTurn{0, 100, 0};
 constexpr float kThrowSizeTurns = 3;
 // The juice is the plain mean of a level's three fruits.
 constexpr float kLandedFruits = 3;
+constexpr int kFruitsAPair = 2;
 
 const engine::Tracked* Key(const engine::Tracked& tracked) { return &tracked; }
 
@@ -51,26 +51,8 @@ void PlayerBlenderGame::OnCloned(const engine::CloneMap& map) {
   map.Remap(_cupAnimation);
 }
 
-const char* PlayerBlenderGame::ScoreName(int result) {
-  switch (result) {
-    case 0:
-      return "Very Bad";
-    case 1:
-      return "Bad";
-    case 2:
-      return "Normal";
-    case 3:
-      return "Very Fun";
-    default:
-      return "Error";
-  }
-}
-
 void PlayerBlenderGame::SetUpOnce(const engine::Handle<engine::Camera>& camera) {
-  activated_ = false;
-  Owner().SetActive(false);
-  _camera = camera;
-  if (engine::Camera* own = _camera.TryGet()) own->SetEnabled(false);
+  SetUpHidden(camera);
   if (engine::GameObject* blender = blenderTranfrom.TryGet()) {
     _blenderAnim = blender->GetComponentInChildren<BlenderAnim>(true);
     _blenderPos = blender->GetTransform().Position() + engine::Vec3(0, 0, -kBlenderAside);
@@ -151,6 +133,49 @@ void PlayerBlenderGame::HardFuirtToBlender(Fruit& obj) {
       if (Fruit* landed = landing.TryGet()) Landed(*landed);
     }).SetTarget(Owner());
   });
+}
+
+void PlayerBlenderGame::ToBlender(Fruit& fruit) {
+  if (fruit.Type() == Fruit::TypeFruit::Hard) {
+    HardFuirtToBlender(fruit);
+  } else {
+    JuiceFruitToBlender(fruit);
+  }
+}
+
+FruitPair PlayerBlenderGame::NextPair(const std::function<bool()>& goodOnRight) {
+  LevelConfig* config = GetLevelConfig();
+  FruitPair pair;
+  if (config && config->RandomItem) {
+    Fruit* good = Assets::GameAssets::i->GetRandomFruit(true, 0);
+    Fruit* bad = Assets::GameAssets::i->GetRandomFruit(false, 0);
+    const bool right = goodOnRight();
+    pair = {right ? bad : good, right ? good : bad};
+  } else if (config) {
+    // A level's own list holds a pair a turn, the left fruit first.
+    const size_t first = kFruitsAPair * static_cast<size_t>(_index);
+    if (first + 1 < config->AllItem.size()) {
+      pair = {Assets::GameAssets::i->CopyUnderPool(config->AllItem[first]),
+              Assets::GameAssets::i->CopyUnderPool(config->AllItem[first + 1])};
+    }
+  }
+  ++_index;
+  if (!pair.first || !pair.second) {
+    engine::log::Error("{}: no pair of fruits for turn {}", Owner().Path(), _index);
+    return {};
+  }
+  return pair;
+}
+
+FruitPair PlayerBlenderGame::BySide(bool right) const {
+  if (_fruits.size() < kFruitsAPair || !_fruits[0] || !_fruits[1]) {
+    engine::log::Error("{}: no pair to choose from", Owner().Path());
+    return {};
+  }
+  Fruit* first = _fruits[0].TryGet();
+  Fruit* second = _fruits[1].TryGet();
+  if (first->ChosePos() == right) return {first, second};
+  return {second, first};
 }
 
 void PlayerBlenderGame::Landed(Fruit& fruit) {
@@ -263,12 +288,7 @@ void PlayerBlenderGame::LeaveTable(const std::string& firstLog) {
   DestroyAll(_leftBehind);
   if (!firstLog.empty()) engine::log::Info("{}", firstLog);
   engine::log::Info("{}", ScoreName(_result));
-  if (engine::Camera* main = CameraManager::Instance().cameraMain.TryGet()) main->SetEnabled(true);
-  PopupController::Instance().Show<MainPopup>(false,
-                                              BasePopupController::ShowAction::DismissCurrent);
-  if (engine::Camera* own = _camera.TryGet()) own->SetEnabled(false);
-  activated_ = false;
-  Owner().SetActive(false);
+  ReturnHome();
 }
 
 }  // namespace Tovima::Minigame

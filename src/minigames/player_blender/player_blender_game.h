@@ -11,8 +11,8 @@
 #include "engine/scene/game_object.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/tween.h"
-#include "minigames/i_mini_game.h"
 #include "minigames/level_config.h"
+#include "minigames/mini_game_base.h"
 
 #include <functional>
 #include <string>
@@ -25,6 +25,12 @@ class MainAnimationController;
 
 namespace Tovima::Minigame {
 
+// A turn's two fruits: as laid on the table, or as the one taken and the one left.
+struct FruitPair {
+  Fruit* first = nullptr;
+  Fruit* second = nullptr;
+};
+
 // How one of the two games plays the shared steps.
 struct PlayerBlenderRules {
   // How far above the blender a thrown fruit rises before it drops into the jar.
@@ -35,7 +41,7 @@ struct PlayerBlenderRules {
   bool cupStepsBack = false;
 };
 
-class PlayerBlenderGame : public engine::Component, public IMiniGame {
+class PlayerBlenderGame : public MiniGameBase {
  public:
   static constexpr int kTurns = 3;
   // The blender waits this far to the screen's left of its place, the cup this far to the right.
@@ -65,7 +71,6 @@ class PlayerBlenderGame : public engine::Component, public IMiniGame {
   static constexpr float kSunkTable = -1;
 
   // --- authored
-  MiniGameType miniGameType = MiniGameType::LeftOrRight1;
   engine::Handle<engine::GameObject> playerTranform;   // where the character stands
   engine::Handle<engine::GameObject> blenderTranfrom;  // its BlenderAnim is among its children
   engine::Handle<engine::GameObject> intoBlender;      // the height a fruit drops to in the jar
@@ -75,14 +80,15 @@ class PlayerBlenderGame : public engine::Component, public IMiniGame {
   float _planeHight = 1.3f;  // the world height the table rises to
 
   // --- IMiniGame
-  MiniGameType GetMiniGameType() const override { return miniGameType; }
-  bool Activated() const override { return activated_; }
   // The end of a turn, once its fruit has landed: the next turn or the ending.
   void CheckEnd() override;
 
   // The steps of a turn's end and of the ending.
   void HardFuirtToBlender(Fruit& obj);
   void JuiceFruitToBlender(Fruit&) {}
+  // The taken fruit into the jar: a hard one is thrown, a juice one stays where it is and the
+  // turn waits.
+  void ToBlender(Fruit& fruit);
   // The mean of the landed fruits' colours (divided by the three of a whole level); each
   // colour is also kept, in landing order, for the toppings.
   engine::Color GetColor();
@@ -90,8 +96,6 @@ class PlayerBlenderGame : public engine::Component, public IMiniGame {
   void Pouring();
 
   // --- read-outs
-  LevelConfig* GetLevelConfig() const { return levelConfig_.TryGet(); }
-  engine::Camera* OwnCamera() const { return _camera.TryGet(); }
   int Result() const { return _result; }
   int TurnsLeft() const { return _turn; }
   // The turn's pair.
@@ -101,13 +105,12 @@ class PlayerBlenderGame : public engine::Component, public IMiniGame {
   const std::vector<engine::Color>& Colors() const { return _colors; }
   const engine::Color& WaterColor() const { return waterColor; }
   engine::GameObject* Cup() const { return _cup.TryGet(); }
-  // The word the log gives a score: "Very Bad" for 0 up to "Very Fun" for 3.
-  static const char* ScoreName(int result);
 
   void OnCloned(const engine::CloneMap& map) override;
 
  protected:
-  explicit PlayerBlenderGame(PlayerBlenderRules rules) : rules_(rules) {}
+  explicit PlayerBlenderGame(PlayerBlenderRules rules)
+      : MiniGameBase(MiniGameType::LeftOrRight1), rules_(rules) {}
 
   // What follows the pour, once the blender has gone aside.
   virtual void AfterPour() = 0;
@@ -119,10 +122,15 @@ class PlayerBlenderGame : public engine::Component, public IMiniGame {
   void SetUpOnce(const engine::Handle<engine::Camera>& camera);
   // A fresh cup from the asset pool, turned to the drinker, waiting to the side of its place.
   void NewCup();
+  // The turn's pair, left then right, counting the turn off: a good and a bad fruit drawn from
+  // the pool with the good one on the right when `goodOnRight` (asked after the draw) says so,
+  // or the level's own next pair. Neither, with a logged error, when the level has no more.
+  FruitPair NextPair(const std::function<bool()>& goodOnRight);
+  // The laid pair as the fruit on the chosen side (right when true) and the other. Neither,
+  // with a logged error, when there is no pair.
+  FruitPair BySide(bool right) const;
   // The character shown at its place, facing the table, none of its triggers pending.
   MainAnimationController* PlaceCharacter();
-  void SetLevelConfig(LevelConfig& config) { levelConfig_ = config; }
-  void SetActivated(bool on) { activated_ = on; }
   // The game's own camera on and the main one off, or the other way round.
   void SwitchCameras(bool playing);
   // Moves the blender along z by `by`; `done` runs on its arrival.
@@ -153,15 +161,12 @@ class PlayerBlenderGame : public engine::Component, public IMiniGame {
   engine::Handle<BlenderAnim> _blenderAnim;
   engine::Handle<CupAnimation> _cupAnimation;
   engine::Handle<engine::GameObject> _cup;
-  engine::Handle<engine::Camera> _camera;
 
  private:
   void Landed(Fruit& fruit);
   void FillCup();
 
   PlayerBlenderRules rules_;
-  bool activated_ = false;
-  engine::Handle<LevelConfig> levelConfig_;
 };
 
 }  // namespace Tovima::Minigame

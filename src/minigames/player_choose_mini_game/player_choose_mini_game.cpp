@@ -2,7 +2,6 @@
 
 #include "engine/core/log.h"
 #include "engine/input/input.h"
-#include "engine/physics/physics_world.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tweens.h"
 #include "foundation/popups/base_popup_controller.h"
@@ -33,13 +32,8 @@ constexpr PlayerBlenderRules kNeedleRules{
 constexpr int kPrimaryButton = 0;
 constexpr int kBaseLayer = 0;
 constexpr int kAlongZ = 2;
-constexpr int kFruitsAPair = 2;
 // The drag plane faces the camera, which looks along -x.
 const engine::Vec3 kDragPlaneNormal{1, 0, 0};
-
-engine::Vec3 PositionOf(const engine::Handle<engine::GameObject>& object) {
-  return object ? object->GetTransform().Position() : engine::Vec3(0, 0, 0);
-}
 
 }  // namespace
 
@@ -57,7 +51,7 @@ void PlayerChooseMiniGame::Initialize() {
   i = this;
   SetUpOnce(CameraManager::Instance().cameraPlayerChoose);
   if (chooseToken_ == 0) {
-    chooseToken_ = _OnChoose.Subscribe(
+    chooseToken_ = chooseEvent.Subscribe(
         [this](const std::any& sender, const EventArgs& args) { OnChoose(sender, args); });
   }
 }
@@ -126,30 +120,10 @@ engine::Vec3 PlayerChooseMiniGame::GetRandomDir() {
 }
 
 void PlayerChooseMiniGame::LoadItem() {
-  LevelConfig* config = GetLevelConfig();
-  Fruit* left = nullptr;
-  Fruit* right = nullptr;
-  if (config && config->RandomItem) {
-    Fruit* good = GameAssets::i->GetRandomFruit(true, 0);
-    Fruit* bad = GameAssets::i->GetRandomFruit(false, 0);
-    const bool goodOnRight = GetWorld().Rng().Value() < 0.5f;
-    left = goodOnRight ? bad : good;
-    right = goodOnRight ? good : bad;
-  } else if (config) {
-    // A level's own list holds a pair a turn, the left fruit first.
-    const size_t first = static_cast<size_t>(kFruitsAPair * _index);
-    if (first + 1 < config->AllItem.size()) {
-      left = GameAssets::i->CopyUnderPool(config->AllItem[first]);
-      right = GameAssets::i->CopyUnderPool(config->AllItem[first + 1]);
-    }
-  }
-  ++_index;
-  if (!left || !right) {
-    engine::log::Error("{}: no pair of fruits for turn {}", Owner().Path(), _index);
-    return;
-  }
-  Stand(*left, false);
-  Stand(*right, true);
+  const FruitPair pair = NextPair([this] { return GetWorld().Rng().Value() < 0.5f; });
+  if (!pair.first) return;
+  Stand(*pair.first, false);
+  Stand(*pair.second, true);
 }
 
 void PlayerChooseMiniGame::Stand(Fruit& fruit, bool right) {
@@ -165,11 +139,7 @@ void PlayerChooseMiniGame::Stand(Fruit& fruit, bool right) {
 }
 
 engine::Ray PlayerChooseMiniGame::GenerateMouseRay(const engine::Vec3& inputPosition) const {
-  const engine::Camera& camera = *CameraManager::Instance().Current();
-  const engine::Vec2 pointer{inputPosition.x, inputPosition.y};
-  const engine::Vec3 nearPoint = camera.ScreenToWorldPoint({pointer, camera.near_clip});
-  const engine::Vec3 farPoint = camera.ScreenToWorldPoint({pointer, camera.far_clip});
-  return engine::Ray{nearPoint, glm::normalize(farPoint - nearPoint)};
+  return ClipRay(*CameraManager::Instance().Current(), {inputPosition.x, inputPosition.y});
 }
 
 bool PlayerChooseMiniGame::CheckDragObj() const {
@@ -206,10 +176,8 @@ void PlayerChooseMiniGame::Update() {
 }
 
 void PlayerChooseMiniGame::Press(const engine::Vec2& pointer) {
-  const engine::Ray ray = GenerateMouseRay({pointer, 0});
-  const auto hit = engine::PhysicsWorld::Of(GetWorld()).Raycast(ray);
-  if (!hit || !hit->Object().CompareTag("Fruit")) return;
-  Fruit* fruit = hit->Object().GetComponent<Fruit>();
+  engine::GameObject* hit = FruitUnder(GetWorld(), GenerateMouseRay({pointer, 0}));
+  Fruit* fruit = hit ? hit->GetComponent<Fruit>() : nullptr;
   if (!fruit) return;
   _obj = *fruit;
   // Taken up, it leaves the table.
@@ -253,18 +221,13 @@ bool PlayerChooseMiniGame::CheckTurn() {
   return true;
 }
 
-void PlayerChooseMiniGame::ChoseFinish() { _OnChoose.Raise(this); }
+void PlayerChooseMiniGame::ChoseFinish() { chooseEvent.Raise(this); }
 
 void PlayerChooseMiniGame::OnChoose(const std::any&, const EventArgs&) {
-  if (_fruits.size() < kFruitsAPair || !_fruits[0] || !_fruits[1]) {
-    engine::log::Error("{}: no pair to choose from", Owner().Path());
-    return;
-  }
+  const FruitPair pair = BySide(_charaterChose);
+  if (!pair.first) return;
   --_turn;
-  Fruit& first = *_fruits[0];
-  Fruit& second = *_fruits[1];
-  const bool firstTaken = first.ChosePos() == _charaterChose;
-  TakeToBlender(firstTaken ? first : second, firstTaken ? second : first, kAside);
+  TakeToBlender(*pair.first, *pair.second, kAside);
 }
 
 void PlayerChooseMiniGame::TakeToBlender(Fruit& obj, Fruit& obj2, int z) {
@@ -281,13 +244,7 @@ void PlayerChooseMiniGame::TakeToBlender(Fruit& obj, Fruit& obj2, int z) {
       drinker->SetTriggerToIdle("");
     }
     MoveBlender(kBlenderAside, kBlenderInSeconds, engine::kDefaultEase, [this, taken] {
-      Fruit* fruit = taken.TryGet();
-      if (!fruit) return;
-      if (fruit->Type() == Fruit::TypeFruit::Hard) {
-        HardFuirtToBlender(*fruit);
-      } else {
-        JuiceFruitToBlender(*fruit);  // a juice fruit stays where it is and the turn waits
-      }
+      if (Fruit* fruit = taken.TryGet()) ToBlender(*fruit);
     });
   });
 }

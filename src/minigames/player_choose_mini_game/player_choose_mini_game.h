@@ -64,7 +64,7 @@ class PlayerChooseMiniGame : public engine::Behaviour<PlayerChooseMiniGame, Play
   void ChoseFinish() override;
 
   // Raised by ChoseFinish with this game as the sender; the game carries out the choice.
-  SenderEvent _OnChoose;
+  SenderEvent chooseEvent;
   void OnChoose(const std::any& sender, const EventArgs& args);
 
   void EndGame() { Deactivate(); }

@@ -30,11 +30,6 @@ constexpr PlayerBlenderRules kPickRules{
 
 constexpr int kAlongZ = 2;
 constexpr int kBaseLayer = 0;
-constexpr int kFruitsAPair = 2;
-
-engine::Vec3 PositionOf(const engine::Handle<engine::GameObject>& object) {
-  return object ? object->GetTransform().Position() : engine::Vec3(0, 0, 0);
-}
 
 }  // namespace
 
@@ -108,29 +103,10 @@ void PlayerDrinkGame::TableUp() {
 }
 
 void PlayerDrinkGame::LoadItem() {
-  LevelConfig* config = GetLevelConfig();
-  Fruit* left = nullptr;
-  Fruit* right = nullptr;
-  if (config && config->RandomItem) {
-    Fruit* good = GameAssets::i->GetRandomFruit(true, 0);
-    Fruit* bad = GameAssets::i->GetRandomFruit(false, 0);
-    left = _temp ? bad : good;
-    right = _temp ? good : bad;
-  } else if (config) {
-    // A level's own list holds a pair a turn, the left fruit first.
-    const size_t first = static_cast<size_t>(kFruitsAPair * _index);
-    if (first + 1 < config->AllItem.size()) {
-      left = GameAssets::i->CopyUnderPool(config->AllItem[first]);
-      right = GameAssets::i->CopyUnderPool(config->AllItem[first + 1]);
-    }
-  }
-  ++_index;
-  if (!left || !right) {
-    engine::log::Error("{}: no pair of fruits for turn {}", Owner().Path(), _index);
-    return;
-  }
-  _fruits.push_back(*Lay(left, false));
-  _fruits.push_back(*Lay(right, true));
+  const FruitPair pair = NextPair([this] { return _temp; });
+  if (!pair.first) return;
+  _fruits.push_back(*Lay(pair.first, false));
+  _fruits.push_back(*Lay(pair.second, true));
 }
 
 Fruit* PlayerDrinkGame::Lay(Fruit* fruit, bool right) {
@@ -152,14 +128,8 @@ void PlayerDrinkGame::ChoseBtn(bool leftRight) {
 }
 
 void PlayerDrinkGame::ChoseFinish() {
-  if (_fruits.size() < kFruitsAPair || !_fruits[0] || !_fruits[1]) {
-    engine::log::Error("{}: no pair to choose from", Owner().Path());
-    return;
-  }
-  Fruit& first = *_fruits[0];
-  Fruit& second = *_fruits[1];
-  const bool firstTaken = first.ChosePos() == playerChose_;
-  TakeToBlender(firstTaken ? first : second, firstTaken ? second : first, kSlideAway);
+  const FruitPair pair = BySide(playerChose_);
+  if (pair.first) TakeToBlender(*pair.first, *pair.second, kSlideAway);
 }
 
 void PlayerDrinkGame::TakeToBlender(Fruit& obj, Fruit& obj2, int z) {
@@ -186,13 +156,7 @@ void PlayerDrinkGame::TakeToBlender(Fruit& obj, Fruit& obj2, int z) {
             if (MainAnimationController* character = mainAnimationController.TryGet()) {
               character->SetTriggerToIdle("");
             }
-            Fruit* fruit = taken.TryGet();
-            if (!fruit) return;
-            if (fruit->Type() == Fruit::TypeFruit::Hard) {
-              HardFuirtToBlender(*fruit);
-            } else {
-              JuiceFruitToBlender(*fruit);  // a juice fruit stays where it is and the turn waits
-            }
+            if (Fruit* fruit = taken.TryGet()) ToBlender(*fruit);
           })
       .SetTarget(Owner());
 }

@@ -28,10 +28,10 @@ void ChapterItem::Initialize() {
     });
     listenedButton = btn;
   }
-  _ChapterName = Owner().Child(kNameChild).GetComponent<engine::Text>();
-  _Star = Owner().Child(kStarChild);
-  _TextStar = Owner().Child(kStarTextChild).GetComponent<engine::Text>();
-  _Lockpad = Owner().Child(kLockChild);
+  chapterName = Owner().Child(kNameChild).GetComponent<engine::Text>();
+  starIcon = Owner().Child(kStarChild);
+  textStar = Owner().Child(kStarTextChild).GetComponent<engine::Text>();
+  lockpad = Owner().Child(kLockChild);
 }
 
 void ChapterItem::Inject(const Quillary::Data::Chapter& record) {
@@ -39,15 +39,15 @@ void ChapterItem::Inject(const Quillary::Data::Chapter& record) {
   SetMaxStar(record.maxStar);
   SetStar(record.star);
   SetChapterNumber(record.chapterNumber + 1);
-  _ChapterName->text = fmt::format("CHAPTER {}", chapterNumber);
+  chapterName->text = fmt::format("CHAPTER {}", chapterNumber);
   CheckLock(Locked());
-  if (!Locked()) _TextStar->text = fmt::format("{} / {}", Star(), MaxStar());
+  if (!Locked()) textStar->text = fmt::format("{} / {}", Star(), MaxStar());
 }
 
 void ChapterItem::CheckLock(bool) {
-  SetShown(_Lockpad, Locked());
-  SetShown(_Star, !Locked());
-  if (_TextStar) _TextStar->Owner().SetActive(!Locked());
+  SetShown(lockpad, Locked());
+  SetShown(starIcon, !Locked());
+  if (textStar) textStar->Owner().SetActive(!Locked());
 }
 
 void ChapterItem::BtnClick() {
@@ -55,10 +55,10 @@ void ChapterItem::BtnClick() {
 }
 
 void ChapterItem::OnCloned(const engine::CloneMap& map) {
-  map.Remap(_ChapterName);
-  map.Remap(_TextStar);
-  map.Remap(_Lockpad);
-  map.Remap(_Star);
+  map.Remap(chapterName);
+  map.Remap(textStar);
+  map.Remap(lockpad);
+  map.Remap(starIcon);
   map.Remap(btn);
 }
 

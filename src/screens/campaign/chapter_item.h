@@ -35,10 +35,10 @@ class ChapterItem : public engine::Behaviour<ChapterItem> {
   int ChapterNumber() const { return number; }
   void SetChapterNumber(int value) { number = value; }
 
-  engine::Handle<engine::Text> _ChapterName;
-  engine::Handle<engine::Text> _TextStar;
-  engine::Handle<engine::GameObject> _Lockpad;
-  engine::Handle<engine::GameObject> _Star;
+  engine::Handle<engine::Text> chapterName;
+  engine::Handle<engine::Text> textStar;
+  engine::Handle<engine::GameObject> lockpad;
+  engine::Handle<engine::GameObject> starIcon;
   engine::Handle<engine::Button> btn;
 
   // Raised with the item when an unlocked chapter is clicked.

@@ -1,6 +1,6 @@
 // The heads-up layer of the girl's drink trick: the back button, the Yes and No buttons that
 // answer for the boy (on a panel the game slides in when she asks), and the tutorial hand that
-// points at the answer 3 s into level 4.
+// rides in on that panel in level 4, pointing at the answer.
 #pragma once
 
 #include "minigames/drink_game2/drink_game2.h"

@@ -49,9 +49,9 @@ int VisitRoomItem::UnlockLevel(TypeRoom room) {
 std::string_view VisitRoomItem::RoomName(TypeRoom room) {
   switch (room) {
     case TypeRoom::BedRoom:
-      return "Bed Room";
+      return "Bedroom";
     case TypeRoom::KitChen:
-      return "KitChen";
+      return "Kitchen";
     default:
       return "Living Room";
   }

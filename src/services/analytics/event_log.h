@@ -15,7 +15,7 @@ namespace services {
 class EventLog {
  public:
   static constexpr std::string_view kFileName = "analytics.jsonl";
-  static constexpr std::uintmax_t kDefaultLimit = 256 * 1024;
+  static constexpr std::uintmax_t kDefaultLimit = std::uintmax_t{256} * 1024;
 
   // Appends to `file`, whatever it already holds; nothing is opened until the first line.
   explicit EventLog(std::filesystem::path file, std::uintmax_t limit = kDefaultLimit);

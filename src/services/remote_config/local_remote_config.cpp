@@ -49,8 +49,8 @@ Reading ReadFile(const std::filesystem::path& file) {
 
 }  // namespace
 
-LocalRemoteConfig::LocalRemoteConfig(std::filesystem::path folder, bool wait_for_fetch)
-    : file_(std::move(folder) / kFileName), wait_for_fetch_(wait_for_fetch) {}
+LocalRemoteConfig::LocalRemoteConfig(const std::filesystem::path& folder, bool wait_for_fetch)
+    : file_(folder / kFileName), wait_for_fetch_(wait_for_fetch) {}
 
 LocalRemoteConfig::~LocalRemoteConfig() {
   if (worker_.joinable()) worker_.join();

@@ -20,7 +20,7 @@ class LocalRemoteConfig : public RemoteConfig {
 
   // With `wait_for_fetch`, Fetch returns only once the fetch and its `done` have run (on the
   // worker still), so a run on a fixed clock repeats exactly.
-  explicit LocalRemoteConfig(std::filesystem::path folder, bool wait_for_fetch = false);
+  explicit LocalRemoteConfig(const std::filesystem::path& folder, bool wait_for_fetch = false);
   // Waits for a running fetch.
   ~LocalRemoteConfig() override;
   LocalRemoteConfig(const LocalRemoteConfig&) = delete;

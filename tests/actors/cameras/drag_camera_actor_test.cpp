@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 namespace Tovima::Views::Actors {
@@ -62,7 +63,7 @@ class DragCameraTest : public ::testing::Test {
   void Frames(int count = 1) {
     for (int i = 0; i < count; ++i) world->Tick(kFrame);
   }
-  void Seconds(float seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5f)); }
+  void Seconds(float seconds) { Frames(static_cast<int>(std::lround(seconds / kFrame))); }
   // Presses the mouse at the middle and moves it right by `pixels`, a pixel a frame.
   void DragRight(int pixels) {
     Push(Kind::Down, 0, kMiddle);

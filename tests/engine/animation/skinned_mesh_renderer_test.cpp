@@ -7,6 +7,8 @@
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <vector>
+
 namespace engine::testing {
 namespace {
 
@@ -124,6 +126,28 @@ TEST_F(SkinnedMeshRendererTest, TheDrawnSkinFollowsItsBonesWeightsAndMorphs) {
   const Vec3 near_tip = glm::mix(midpoint(4, 5), midpoint(2, 3), 0.1f);
   EXPECT_TRUE(covered(Vec3(to_world * Vec4(near_tip, 1)))) << "the morph reached the GPU";
   EXPECT_FALSE(covered({1.2f, 0, 0})) << "the tip left its rest place";
+}
+
+// Renderers of one part draw one mesh, until one of them morphs: that one alone changes.
+TEST_F(SkinnedMeshRendererTest, RenderersOfOnePartShareTheirMeshUntilOneMorphs) {
+  const auto part = StripOnTwoBones();
+  GameObject& root = world.Spawn("Root", nullptr, nullptr);
+  GameObject& elbow = world.Spawn("Elbow", &root, nullptr);
+  std::vector<SkinnedMeshRenderer*> strips;
+  for (const char* name : {"Left", "Right"}) {
+    world.Spawn(name, nullptr, [&](GameObject& body) {
+      strips.push_back(&body.AddComponent<SkinnedMeshRenderer>());
+      strips.back()->SetSource(part, {Handle(root), Handle(elbow)}, {});
+    });
+  }
+  EXPECT_EQ(strips[0]->mesh, strips[1]->mesh);
+  strips[0]->SetBlendShapeWeight("Stretch", 1);
+  for (SkinnedMeshRenderer* strip : strips) strip->UpdatePose();
+  ASSERT_NE(strips[0]->mesh, strips[1]->mesh);
+  constexpr size_t kTip = 4;
+  EXPECT_FLOAT_EQ(strips[0]->mesh->positions[kTip].x, 2.5f);
+  EXPECT_FLOAT_EQ(strips[1]->mesh->positions[kTip].x, 2.0f) << "the other keeps the rest shape";
+  EXPECT_EQ(strips[1]->mesh->joints, part->joints) << "and its skin";
 }
 
 TEST_F(SkinnedMeshRendererTest, AHiddenSkinIsNeitherPosedNorDrawn) {

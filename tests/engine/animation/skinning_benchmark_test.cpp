@@ -43,7 +43,7 @@ std::shared_ptr<const MeshPart> Tube() {
   for (int ring = 0; ring < kRings; ++ring) {
     const float height = kHeight * static_cast<float>(ring) / (kRings - 1);
     const float along = std::min(height / kBoneLength, kBones - 1.0f);
-    const auto lower = static_cast<std::uint16_t>(std::min<int>(kBones - 2, along));
+    const auto lower = static_cast<std::uint16_t>(std::min(kBones - 2, static_cast<int>(along)));
     const float upper_weight = along - lower;
     for (int step = 0; step < kAround; ++step) {
       const float angle = glm::two_pi<float>() * static_cast<float>(step) / kAround;

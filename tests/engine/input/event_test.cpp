@@ -39,6 +39,7 @@ TEST(EventTest, ListenersComeAndGoSafelyEvenWhileItIsRaised) {
   // A copied object has its own, empty event, and a copied subscription cancels nothing.
   const Event<int> copy = event;
   EXPECT_FALSE(copy.HasListeners());
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy going is the test
   { const Subscription copied = added_meanwhile; }
   EXPECT_EQ(event.ListenerCount(), 1);
 

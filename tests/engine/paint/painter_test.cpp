@@ -91,7 +91,7 @@ class PaintScene : public ::testing::Test {
     const Vec3 at = surface->GetTransform().TransformPoint({local, 0});
     return Vec2(camera->GetComponent<Camera>()->WorldToScreenPoint(at));
   }
-  void Frame(std::vector<PointerEvent> events) {
+  void Frame(const std::vector<PointerEvent>& events) {
     for (const PointerEvent& event : events) world.GetInput().Push(event);
     world.Tick(Clock::kFixedStep);
   }
@@ -174,6 +174,45 @@ TEST_F(PaintScene, AFingerThatLeavesTheSurfaceLeavesAGapWhereItWasOff) {
   EXPECT_TRUE(InkedUnder({0.6f, -0.45f}));
   EXPECT_TRUE(InkedUnder({0.6f, 0.45f}));
   EXPECT_FALSE(InkedUnder({0.7f, 0}));
+}
+
+TEST_F(PaintScene, APainterShownByThePressDrawsFromWhereTheFingerWentDown) {
+  // Shown in the frame after the press, as a game shows it on seeing the press, and the whole
+  // stroke swiped in the one frame after that.
+  using Kind = PointerEvent::Kind;
+  painter->SetActive(false);
+  Frame({{Kind::Down, 0, OnScreen({-0.8f, 0})}});
+  painter->SetActive(true);
+  Frame({{Kind::Move, 0, OnScreen({0.8f, 0})}});
+  Frame({{Kind::Up, 0, OnScreen({0.8f, 0})}});
+  for (const float x : {-0.8f, -0.3f, 0.0f, 0.4f, 0.8f}) {
+    EXPECT_TRUE(InkedUnder({x, 0})) << "at " << x;
+  }
+}
+
+TEST_F(PaintScene, APartPinnedToOneTexturePointTakesNoInk) {
+  // The right half of the square shows one texel, as a plain-coloured part of a model does:
+  // ink there would colour all of it, and every other part that shares the texel.
+  const Vec2 pinned{0.9f, 0.1f};
+  Grid grid = WarpedGrid();
+  // The right half's triangles get their own corners, as a separate part has.
+  for (size_t first = 0; first < grid.triangles.size(); first += 3) {
+    const auto corner = [&](size_t k) { return grid.positions[grid.triangles[first + k]]; };
+    if (corner(0).x + corner(1).x + corner(2).x <= 0) continue;
+    for (size_t k = 0; k < 3; ++k) {
+      grid.positions.push_back(corner(k));
+      grid.uvs.push_back(pinned);
+      grid.triangles[first + k] = static_cast<std::uint32_t>(grid.positions.size() - 1);
+    }
+  }
+  surface->GetComponent<MeshCollider>()->SetTriangles(grid.positions, grid.triangles, grid.uvs);
+  Drag({{-0.8f, 0}, {0.8f, 0}}, 1);
+  EXPECT_TRUE(InkedUnder({-0.5f, 0}));
+  EXPECT_FALSE(InkedUnder({0.5f, 0}));
+  const PixelImage& pixels = Canvas().Pixels();
+  const auto x = static_cast<size_t>(pinned.x * pixels.width);
+  const auto y = static_cast<size_t>(pinned.y * pixels.height);
+  EXPECT_EQ(pixels.rgba[(y * pixels.width + x) * 4], kWhite);
 }
 
 TEST_F(PaintScene, PaintShowsWhileTheSurfaceIsEnabledAndANewOneStartsClean) {

@@ -74,6 +74,34 @@ TEST_F(MeshScene, ANewMeshIsSeenByTheNextQuery) {
   EXPECT_FALSE(RayAt(beside));
 }
 
+// The same triangles moved, as a skinned face's are each frame: every query sees where they are
+// now, whichever comes first after the move, a ray or an overlap test.
+TEST_F(MeshScene, MovedTrianglesAreFoundWhereTheyAreNow) {
+  auto& collider = *face->GetComponent<MeshCollider>();
+  face->GetTransform().SetLocalEulerAngles({0, 0, 0});
+  face->GetTransform().SetLocalScale({1, 1, 1});
+  for (const bool ray_first : {true, false}) {
+    for (const Vec3& shift : {Vec3(4, 0, 0), Vec3(-3, 2, 1)}) {
+      std::vector<Vec3> moved = kSquare;
+      for (Vec3& corner : moved) corner += shift;
+      collider.SetTriangles(moved, kSquareTriangles, kSquareUvs);
+      const Vec3 centre = face->GetTransform().TransformPoint(shift);
+      if (!ray_first) {
+        EXPECT_EQ(Physics().OverlapSphere(centre, 0.1f).size(), 1u) << shift.x;
+        EXPECT_TRUE(Physics().OverlapSphere(centre + Vec3(0, 3, 0), 0.1f).empty()) << shift.x;
+      }
+      // A quarter of the way across the square: below its diagonal, at u 0.25, v 0.5.
+      const auto hit = RayAt(Vec2(centre) + Vec2(-0.5f, 0));
+      ASSERT_TRUE(hit) << shift.x;
+      EXPECT_EQ(hit->triangle_index, 0);
+      EXPECT_NEAR(hit->texture_coord.x, 0.25f, kNear);
+      EXPECT_NEAR(hit->texture_coord.y, 0.5f, kNear);
+      EXPECT_NEAR(hit->distance, centre.z, kNear);
+      EXPECT_FALSE(RayAt(Vec2(centre) + Vec2(1.5f, 0))) << shift.x;
+    }
+  }
+}
+
 TEST(MeshColliderTriangles, MalformedTrianglesAreRefused) {
   MeshCollider collider;
   EXPECT_THROW(collider.SetTriangles(kSquare, {0, 1}), std::invalid_argument);

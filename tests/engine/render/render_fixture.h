@@ -28,6 +28,9 @@ inline std::filesystem::path Fixture(const std::string& name) {
 }
 
 struct Rgb {
+  Rgb() = default;
+  Rgb(int red, int green, int blue) : r(red), g(green), b(blue) {}
+
   int r = 0, g = 0, b = 0;
   friend bool operator==(const Rgb&, const Rgb&) = default;
 };

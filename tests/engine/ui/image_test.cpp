@@ -59,13 +59,14 @@ TEST_F(ImageTest, SlicedKeepsItsBordersAndNeverLetsThemOutgrowTheRect) {
     float width;
     float multiplier;
     std::set<float> xs;  // canvas x of the vertices
-    size_t vertices;
+    size_t quads;
   };
+  constexpr size_t kVerticesAQuad = 6;
   const Case cases[] = {
-      {"natural borders", 300, 1, {390, 410, 670, 690}, 9 * 6},
-      {"half-size borders", 300, 0.5f, {390, 400, 680, 690}, 9 * 6},
+      {"natural borders", 300, 1, {390, 410, 670, 690}, 9},
+      {"half-size borders", 300, 0.5f, {390, 400, 680, 690}, 9},
       // 20 + 20 do not fit in 30: both shrink to 15 and the middle column goes.
-      {"too narrow", 30, 1, {525, 540, 555}, 6 * 6},
+      {"too narrow", 30, 1, {525, 540, 555}, 6},
   };
   Image& sliced = MakeImage({300, 100});
   sliced.type = Image::Type::Sliced;
@@ -78,7 +79,7 @@ TEST_F(ImageTest, SlicedKeepsItsBordersAndNeverLetsThemOutgrowTheRect) {
     std::set<float> xs;
     for (const UiVertex& vertex : item.triangles) xs.insert(vertex.position.x);
     EXPECT_EQ(xs, each.xs);
-    EXPECT_EQ(item.triangles.size(), each.vertices);
+    EXPECT_EQ(item.triangles.size(), each.quads * kVerticesAQuad);
     EXPECT_FLOAT_EQ(Area(item.triangles), each.width * 100);
     if (each.xs.size() < 4) continue;
     // Each grid line keeps one uv: 0, the sprite's own border (a third of it), and so on.

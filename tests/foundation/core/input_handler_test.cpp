@@ -74,7 +74,7 @@ class InputHandlerTest : public ::testing::Test {
   }
 
   // Pushes the events, runs a frame and answers what the handler raised in it.
-  Lines Frame(std::vector<engine::PointerEvent> events = {}) {
+  Lines Frame(const std::vector<engine::PointerEvent>& events = {}) {
     for (const auto& event : events) world.GetInput().Push(event);
     world.Tick(kFrame);
     return std::exchange(heard, {});

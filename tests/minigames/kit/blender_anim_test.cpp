@@ -1,5 +1,6 @@
 #include "minigames/kit/blender_anim.h"
 
+#include "engine/animation/skinned_mesh_renderer.h"
 #include "engine/core/log.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/world.h"

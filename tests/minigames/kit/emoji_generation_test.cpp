@@ -19,6 +19,7 @@ constexpr float kStep = 1 / 50.0f;
 
 std::vector<engine::Sprite> Pictures(const char* prefix, int count) {
   std::vector<engine::Sprite> pictures;
+  pictures.reserve(count);
   for (int i = 0; i < count; ++i) pictures.push_back({prefix + std::to_string(i), {}, {}});
   return pictures;
 }

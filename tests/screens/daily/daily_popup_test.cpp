@@ -120,7 +120,8 @@ struct DailyStage : HomeStage {
     GameBase::SetClaimedDay(static_cast<int>(kToday) - days_ago);
   }
   void SetToday(int64_t day) {
-    world.SetWallClock(std::make_unique<engine::SteppedWallClock>(day * 86400.0 + 43200));
+    world.SetWallClock(
+        std::make_unique<engine::SteppedWallClock>(static_cast<double>(day) * 86400.0 + 43200));
   }
   void Open() {
     ShowHome(false);

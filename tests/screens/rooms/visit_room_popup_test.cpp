@@ -51,8 +51,8 @@ TEST(VisitRoomPopup, TheBedroomOpensAtLevelTwentyAndTheKitchenAtFifty) {
     EXPECT_EQ(LookOf(*cards[0]), (CardLook{false, false, "ui/card0.svg"})) << "the current room";
     EXPECT_EQ(LookOf(*cards[1]), c.bedroom);
     EXPECT_EQ(LookOf(*cards[2]), c.kitchen);
-    EXPECT_EQ(cards[1]->roomTag->GetComponentInChildren<engine::Text>()->text, "Bed Room");
-    EXPECT_EQ(cards[2]->roomTag->GetComponentInChildren<engine::Text>()->text, "KitChen");
+    EXPECT_EQ(cards[1]->roomTag->GetComponentInChildren<engine::Text>()->text, "Bedroom");
+    EXPECT_EQ(cards[2]->roomTag->GetComponentInChildren<engine::Text>()->text, "Kitchen");
   }
 }
 

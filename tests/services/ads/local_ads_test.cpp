@@ -57,7 +57,7 @@ class LocalAdsTest : public engine::UiScene {
   }
 
   template <class... Args>
-  void Listen(AdEvent<Args...>& event, std::string name) {
+  void Listen(AdEvent<Args...>& event, const std::string& name) {
     subscriptions.push_back(event.Subscribe([this, name](Args...) {
       heard.push_back({name, world.Time().FrameCount(), std::this_thread::get_id()});
     }));
