@@ -16,6 +16,9 @@
 #include "services/services.h"
 #include "state/game_base.h"
 
+#include "content/named_object.h"
+#include "screens/hand_ads.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -27,29 +30,8 @@ using Tovima::UI::Popups::DailyPopup;
 using Tovima::UI::Popups::PopupController;
 using Tovima::UI::Popups::ShopPopup;
 
-class ReadyAds : public services::Ads {
- public:
-  int shown = 0;
-  services::AdEvents& Events() override { return events_; }
-  bool IsInitialized() const override { return true; }
-  bool IsRewardedReady() const override { return true; }
-  void ShowRewarded() override { ++shown; }
-  void ShowBanner() override {}
-  void HideBanner() override {}
-  void SetAppOpenEnabled(bool) override {}
-  void OnReturnFromBackground() override {}
-
- private:
-  services::AdEvents events_;
-};
-
-engine::GameObject* Named(const engine::GameObject& root, const std::string& name) {
-  for (const auto& child : root.Children()) {
-    if (child->Name() == name) return child.get();
-    if (engine::GameObject* found = Named(*child, name)) return found;
-  }
-  return nullptr;
-}
+using content_test::Named;
+using screens_test::HandAds;
 
 struct Screens {
   Screens() {
@@ -74,7 +56,7 @@ struct Screens {
   ShopPopup& Shop() const { return stack->GetPopup<ShopPopup>(); }
 
   std::unique_ptr<engine::PrefStore> store = engine::PrefStore::InMemory();
-  std::shared_ptr<ReadyAds> ads = std::make_shared<ReadyAds>();
+  std::shared_ptr<HandAds> ads = std::make_shared<HandAds>();
   engine::World world;
   PopupController* stack = nullptr;
 };

@@ -13,6 +13,8 @@
 #include "screens/main_popup.h"
 #include "screens/setting_manager.h"
 
+#include "content/named_object.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -23,13 +25,7 @@ namespace {
 using Tovima::UI::Popups::MiniGame1Popup;
 using Tovima::UI::Popups::PopupController;
 
-engine::GameObject* Named(const engine::GameObject& root, const std::string& name) {
-  for (const auto& child : root.Children()) {
-    if (child->Name() == name) return child.get();
-    if (engine::GameObject* found = Named(*child, name)) return found;
-  }
-  return nullptr;
-}
+using content_test::Named;
 
 bool Below(const engine::GameObject& object, const engine::GameObject& root) {
   for (const engine::GameObject* at = &object; at; at = at->Parent()) {

@@ -29,6 +29,9 @@
 #include "state/skin_config.h"
 #include "state/skin_data.h"
 
+#include "content/named_object.h"
+#include "screens/hand_ads.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -67,33 +70,8 @@ class RecordingGame : public engine::Behaviour<RecordingGame>, public Tovima::Mi
   void ChoseFinish() override {}
 };
 
-// An ads layer whose rewarded ad is ready or not; what the viewer does is the test's call.
-class HandAds : public services::Ads {
- public:
-  bool ready = true;
-  int shown = 0;
-
-  services::AdEvents& Events() override { return events_; }
-  bool IsInitialized() const override { return true; }
-  bool IsRewardedReady() const override { return ready; }
-  void ShowRewarded() override { ++shown; }
-  void ShowBanner() override {}
-  void HideBanner() override {}
-  void SetAppOpenEnabled(bool) override {}
-  void OnReturnFromBackground() override {}
-
- private:
-  services::AdEvents events_;
-};
-
-// The first object of the name anywhere below `root`, as the test driver finds controls.
-engine::GameObject* Named(const engine::GameObject& root, const std::string& name) {
-  for (const auto& child : root.Children()) {
-    if (child->Name() == name) return child.get();
-    if (engine::GameObject* found = Named(*child, name)) return found;
-  }
-  return nullptr;
-}
+using content_test::Named;
+using screens_test::HandAds;
 
 // One game scene's worth: the popup stack with the home, win and lose screens, and the level
 // flow with every kind of minigame. Past the (zero) authored levels every level is the default.

@@ -3,21 +3,13 @@
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "foundation/widgets/handles_below.h"
 #include "foundation/widgets/swipe_ui/base_page.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace Quillary::UI::SwipeUI {
-
-namespace {
-template <class T>
-std::vector<engine::Handle<T>> HandlesBelow(const engine::GameObject& object) {
-  std::vector<engine::Handle<T>> found;
-  for (T* each : object.GetComponentsInChildren<T>()) found.emplace_back(each);
-  return found;
-}
-}  // namespace
 
 void BaseSwiper::Initialize() {
   labels = HandlesBelow<BasePageLabel>(Owner());

@@ -2,19 +2,11 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
+#include "foundation/widgets/handles_below.h"
 #include "foundation/widgets/tabs/base_tab.h"
 #include "foundation/widgets/tabs/base_tab_button.h"
 
 namespace Quillary::UI::Tabs {
-
-namespace {
-template <class T>
-std::vector<engine::Handle<T>> HandlesBelow(const engine::GameObject& object) {
-  std::vector<engine::Handle<T>> found;
-  for (T* each : object.GetComponentsInChildren<T>()) found.emplace_back(each);
-  return found;
-}
-}  // namespace
 
 void BaseTabController::Initialize() {
   tabButtons = HandlesBelow<BaseTabButton>(Owner());
