@@ -20,6 +20,13 @@
 
 namespace screens_test {
 
+// A child with a rectangle of its own, a hundred units square: a stand-in part of a screen.
+inline engine::GameObject& Rect(engine::GameObject& parent, const std::string& name) {
+  engine::GameObject& object = parent.CreateChild(name);
+  object.AddComponent<engine::RectTransform>().size_delta = {100, 100};
+  return object;
+}
+
 // Every call of the ads layer and of a test's fakes, in order.
 inline std::vector<std::string> events;
 

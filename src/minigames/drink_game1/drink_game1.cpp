@@ -25,7 +25,6 @@ using Tovima::Assets::GameAssets;
 using Tovima::UI::Popups::BasePopupController;
 using Tovima::UI::Popups::PopupController;
 
-constexpr int kPrimaryButton = 0;
 constexpr int kBaseLayer = 0;
 constexpr int kAlongY = 1;
 constexpr int kAlongZ = 2;
@@ -222,12 +221,18 @@ void DrinkGame1::Update() {
   }
   if (State != MiniGameState::Wait || !_camera) return;
   const engine::Input& input = GetWorld().GetInput();
-  if (input.GetMouseButtonDown(kPrimaryButton)) {
-    Press(input.MousePosition());
-  } else if (input.GetMouseButton(kPrimaryButton) && _obj) {
-    Hold(input.MousePosition());
-  } else if (_obj) {
-    Release();
+  switch (DragStepOf(input, static_cast<bool>(_obj))) {
+    case DragStep::Press:
+      Press(input.MousePosition());
+      break;
+    case DragStep::Hold:
+      Hold(input.MousePosition());
+      break;
+    case DragStep::Release:
+      Release();
+      break;
+    case DragStep::None:
+      break;
   }
 }
 

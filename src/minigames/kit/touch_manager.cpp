@@ -35,6 +35,12 @@ engine::Ray ClipRay(const engine::Camera& camera, const engine::Vec2& pointer) {
   return engine::Ray{near_point, glm::normalize(far_point - near_point)};
 }
 
+DragStep DragStepOf(const engine::Input& input, bool holding) {
+  if (input.GetMouseButtonDown(kPrimaryButton)) return DragStep::Press;
+  if (!holding) return DragStep::None;
+  return input.GetMouseButton(kPrimaryButton) ? DragStep::Hold : DragStep::Release;
+}
+
 engine::GameObject* FruitUnder(engine::World& world, const engine::Ray& ray) {
   const auto hit = engine::PhysicsWorld::Of(world).Raycast(ray);
   if (!hit || !hit->Object().CompareTag("Fruit")) return nullptr;
@@ -50,12 +56,18 @@ std::optional<engine::Ray> TouchManager::GenerateMouseRay() const {
 void TouchManager::Update() {
   const engine::Input& input = GetWorld().GetInput();
   const engine::Camera* camera = CameraManager::Instance().Current();
-  if (input.GetMouseButtonDown(kPrimaryButton)) {
-    if (camera) TryGrab(*camera, input.MousePosition());
-  } else if (input.GetMouseButton(kPrimaryButton) && _obj) {
-    if (camera) Drag(*camera, input.MousePosition());
-  } else {
-    _obj.Reset();  // the drag ends where the object is
+  switch (DragStepOf(input, static_cast<bool>(_obj))) {
+    case DragStep::Press:
+      if (camera) TryGrab(*camera, input.MousePosition());
+      break;
+    case DragStep::Hold:
+      if (camera) Drag(*camera, input.MousePosition());
+      break;
+    case DragStep::Release:
+      _obj.Reset();  // the drag ends where the object is
+      break;
+    case DragStep::None:
+      break;
   }
 }
 

@@ -10,8 +10,14 @@
 #include <optional>
 
 namespace engine {
+class Input;
 class World;
-}
+}  // namespace engine
+
+// What this frame's primary pointer does to a drag: a press starts one, a held pointer moves
+// what is held, letting go ends it; nothing while no drag is under way.
+enum class DragStep { None, Press, Hold, Release };
+DragStep DragStepOf(const engine::Input& input, bool holding);
 
 // The ray through a screen point from the camera's near clip distance toward its far one: the
 // ray every grab of a prop is cast along.

@@ -29,7 +29,6 @@ constexpr PlayerBlenderRules kNeedleRules{
     .cupStepsBack = false,
 };
 
-constexpr int kPrimaryButton = 0;
 constexpr int kBaseLayer = 0;
 constexpr int kAlongZ = 2;
 // The drag plane faces the camera, which looks along -x.
@@ -166,12 +165,18 @@ void PlayerChooseMiniGame::Update() {
   }
   if (State != MiniGameState::Wait || !CameraManager::Instance().Current()) return;
   const engine::Input& input = GetWorld().GetInput();
-  if (input.GetMouseButtonDown(kPrimaryButton)) {
-    Press(input.MousePosition());
-  } else if (input.GetMouseButton(kPrimaryButton) && _obj) {
-    Hold(input.MousePosition());
-  } else if (_obj) {
-    Release();
+  switch (DragStepOf(input, static_cast<bool>(_obj))) {
+    case DragStep::Press:
+      Press(input.MousePosition());
+      break;
+    case DragStep::Hold:
+      Hold(input.MousePosition());
+      break;
+    case DragStep::Release:
+      Release();
+      break;
+    case DragStep::None:
+      break;
   }
 }
 

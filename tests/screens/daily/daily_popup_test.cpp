@@ -60,11 +60,7 @@ std::shared_ptr<SkinConfig> Skins() {
   return skins;
 }
 
-engine::GameObject& Rect(engine::GameObject& parent, const std::string& name) {
-  engine::GameObject& object = parent.CreateChild(name);
-  object.AddComponent<engine::RectTransform>().size_delta = {100, 100};
-  return object;
-}
+using screens_test::Rect;
 
 // The home with the daily screen built as the content builds it, over a table and a skin
 // catalogue of the test's own.

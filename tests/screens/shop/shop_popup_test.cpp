@@ -29,11 +29,7 @@ using Tovima::UI::Popups::ShopPopup;
 constexpr int kFreeCoins = 1000;
 constexpr float kWholeFly = 3;
 
-engine::GameObject& Rect(engine::GameObject& parent, const std::string& name) {
-  engine::GameObject& object = parent.CreateChild(name);
-  object.AddComponent<engine::RectTransform>().size_delta = {100, 100};
-  return object;
-}
+using screens_test::Rect;
 
 struct ShopStage : HomeStage {
   ShopStage() {
