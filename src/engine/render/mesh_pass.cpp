@@ -57,7 +57,6 @@ Box PosedBox(std::span<const Mat4> joints, const Box& rest) {
 
 constexpr float kOpaqueAlpha = 0.99f;
 constexpr float kGamma = 2.2f;
-constexpr std::uint8_t kWhitePixel[4] = {255, 255, 255, 255};
 // The skinned variant's joints: no more than this, whatever the uniforms hold, and as many as
 // 64 at least, which a skeleton of a few dozen bones needs.
 constexpr int kMostJoints = 128;
@@ -122,19 +121,24 @@ int JointsTheUniformsHold() {
 
 }  // namespace
 
-MeshPass::MeshPass()
-    : joint_capacity_(JointsTheUniformsHold()),
-      plain_(MakeSceneProgram("scene", 0, false)),
-      skinned_(MakeSceneProgram("skinned scene", joint_capacity_, false)),
-      plain_glass_(MakeSceneProgram("translucent scene", 0, true)),
-      skinned_glass_(MakeSceneProgram("skinned translucent scene", joint_capacity_, true)),
-      white_(gl::MakeTexture(1, 1, kWhitePixel, gl::TextureSpace::Srgb, false)) {
+MeshPass::MeshPass() : joint_capacity_(JointsTheUniformsHold()) {
+  for (const bool skinned : {false, true}) {
+    for (const bool glass : {false, true}) {
+      for (const bool textured : {false, true}) {
+        const ProgramKind kind{skinned, glass, textured};
+        programs_[kind.Index()] = MakeSceneProgram(kind, skinned ? joint_capacity_ : 0);
+      }
+    }
+  }
   joint_rows_.reserve(static_cast<size_t>(joint_capacity_) * kVectorsPerJoint);
 }
 
-MeshPass::SceneProgram MeshPass::MakeSceneProgram(const char* name, int joints, bool glass) {
-  SceneProgram made{gl::MakeProgram(name, shaders::SceneVertex(joints).c_str(),
-                                    shaders::SceneFragment(glass).c_str())};
+MeshPass::SceneProgram MeshPass::MakeSceneProgram(ProgramKind kind, int joints) {
+  const std::string name = std::string(kind.skinned ? "skinned " : "") +
+                           (kind.glass ? "translucent " : "") + (kind.textured ? "textured " : "") +
+                           "scene";
+  SceneProgram made{gl::MakeProgram(name.c_str(), shaders::SceneVertex(joints).c_str(),
+                                    shaders::SceneFragment(kind.glass, kind.textured).c_str())};
   const GLuint program = made.program.Get();
   made.model = glGetUniformLocation(program, "u_model");
   made.normal_matrix = glGetUniformLocation(program, "u_normal_matrix");
@@ -204,12 +208,12 @@ void MeshPass::Begin(const SceneView& view, const Lighting& lighting) {
   };
   const Vec3 light = to_world(lighting.light_direction);
   const Vec3 rim = to_world(lighting.rim_direction);
-  for (const SceneProgram* scene : {&skinned_, &plain_, &skinned_glass_, &plain_glass_}) {
-    glUseProgram(scene->program.Get());
-    glUniformMatrix4fv(scene->view_projection, 1, GL_FALSE, glm::value_ptr(view.view_projection));
-    glUniform3fv(scene->eye, 1, glm::value_ptr(view.eye));
-    glUniform3fv(scene->light_direction, 1, glm::value_ptr(light));
-    glUniform3fv(scene->rim_direction, 1, glm::value_ptr(rim));
+  for (const SceneProgram& scene : programs_) {
+    glUseProgram(scene.program.Get());
+    glUniformMatrix4fv(scene.view_projection, 1, GL_FALSE, glm::value_ptr(view.view_projection));
+    glUniform3fv(scene.eye, 1, glm::value_ptr(view.eye));
+    glUniform3fv(scene.light_direction, 1, glm::value_ptr(light));
+    glUniform3fv(scene.rim_direction, 1, glm::value_ptr(rim));
   }
   // The loop leaves the last program current; the first draw makes its own current.
   current_ = nullptr;
@@ -243,9 +247,8 @@ void MeshPass::DrawTranslucent(size_t first, size_t last, const SceneView& view,
   glBindVertexArray(0);
 }
 
-const MeshPass::SceneProgram& MeshPass::Use(bool skinned, bool translucent) {
-  const SceneProgram& wanted =
-      translucent ? (skinned ? skinned_glass_ : plain_glass_) : (skinned ? skinned_ : plain_);
+const MeshPass::SceneProgram& MeshPass::Use(ProgramKind kind) {
+  const SceneProgram& wanted = programs_[kind.Index()];
   if (current_ != &wanted) glUseProgram(wanted.program.Get());
   current_ = &wanted;
   return wanted;
@@ -255,7 +258,9 @@ void MeshPass::DrawOne(const Gathered& item, bool translucent, FrameStats& stats
   const MeshRenderer& renderer = *item.renderer;
   const GpuMesh& gpu = *item.gpu;
   const Mesh& mesh = *renderer.mesh;
-  const SceneProgram& program = Use(item.skinned, translucent);
+  const GLuint picture =
+      MemoryTexture::IsMemoryName(mesh.texture) ? MemoryTextureFor(mesh.texture) : gpu.texture;
+  const SceneProgram& program = Use({item.skinned, translucent, picture != 0});
   if (item.skinned) {
     joint_rows_.clear();
     for (const Mat4& joint : renderer.JointMatrices()) {
@@ -270,9 +275,7 @@ void MeshPass::DrawOne(const Gathered& item, bool translucent, FrameStats& stats
   glUniformMatrix3fv(program.normal_matrix, 1, GL_FALSE, glm::value_ptr(normal_matrix));
   const Vec4 tint = LinearTint(renderer.tint);
   glUniform4fv(program.tint, 1, glm::value_ptr(tint));
-  const GLuint texture =
-      MemoryTexture::IsMemoryName(mesh.texture) ? MemoryTextureFor(mesh.texture) : gpu.texture;
-  glBindTexture(GL_TEXTURE_2D, texture ? texture : white_.Get());
+  if (picture != 0) glBindTexture(GL_TEXTURE_2D, picture);
 
   // Fronts wind clockwise on screen in a left-handed space; a mirroring transform turns that
   // over.
@@ -285,14 +288,15 @@ void MeshPass::DrawOne(const Gathered& item, bool translucent, FrameStats& stats
     glVertexAttrib3f(shaders::kSurface, mesh.surface.gloss, mesh.surface.rim, mesh.surface.unlit);
   }
   const auto draw = [&] {
+    const GLsizei triangles = (gpu.index_count > 0 ? gpu.index_count : gpu.vertex_count) / 3;
     if (gpu.index_count > 0) {
       glDrawElements(GL_TRIANGLES, gpu.index_count, GL_UNSIGNED_INT, nullptr);
-      stats.triangles += gpu.index_count / 3;
     } else {
       glDrawArrays(GL_TRIANGLES, 0, gpu.vertex_count);
-      stats.triangles += gpu.vertex_count / 3;
     }
+    stats.triangles += triangles;
     ++stats.draw_calls;
+    feed_.Drew(triangles);
   };
   glEnable(GL_CULL_FACE);
   if (!mesh.double_sided) {

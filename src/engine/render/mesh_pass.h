@@ -1,13 +1,15 @@
 // The scene part of a frame: the meshes one camera sees, opaque ones first, then the
 // translucent ones from far to near. Keeps each mesh's GPU copy and each mesh texture. A mesh
 // with joints and weights, drawn by a renderer that hands it joint matrices, is bent in the
-// vertex shader by the program's skinned variant, which is compiled with the plain one.
+// vertex shader by the program's skinned variant; the variants are compiled together.
 #pragma once
 
+#include "engine/render/draw_feed.h"
 #include "engine/render/gl.h"
 #include "engine/render/lighting.h"
 #include "engine/render/mesh.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -28,6 +30,8 @@ class MeshPass {
   void Gather(const SceneView& view);
   // Draws the opaque meshes into the current viewport, which the caller has set and cleared.
   void DrawOpaque(const SceneView& view, const Lighting& lighting, FrameStats& stats);
+  // Whether the last Gather found nothing to draw.
+  bool Empty() const { return opaque_.empty() && translucent_.empty(); }
   // The translucent meshes gathered, far to near, and how far away each is.
   size_t TranslucentCount() const { return translucent_.size(); }
   float TranslucentDepth(size_t index) const { return translucent_[index].depth; }
@@ -62,7 +66,7 @@ class MeshPass {
     Vec3 bounds_max{0, 0, 0};
   };
 
-  // The scene program or its skinned variant, with its uniforms' places.
+  // A variant of the scene program, with its uniforms' places.
   struct SceneProgram {
     gl::Program program;
     GLint model = -1;
@@ -74,7 +78,16 @@ class MeshPass {
     GLint tint = -1;
     GLint joint_rows = -1;
   };
-  static SceneProgram MakeSceneProgram(const char* name, int joints, bool glass);
+  // The scene program's variants: bent by joints or not, with the panes' look or not, with a
+  // picture or the vertex colour alone.
+  struct ProgramKind {
+    bool skinned;
+    bool glass;
+    bool textured;
+    size_t Index() const { return (skinned ? 4 : 0) + (glass ? 2 : 0) + (textured ? 1 : 0); }
+  };
+  static constexpr size_t kProgramKinds = 8;
+  static SceneProgram MakeSceneProgram(ProgramKind kind, int joints);
 
   GpuMesh& Upload(const std::shared_ptr<const Mesh>& mesh);
   GpuMesh Build(const std::shared_ptr<const Mesh>& mesh);
@@ -85,9 +98,9 @@ class MeshPass {
   GLuint MemoryTextureFor(const std::string& name);
   // Makes the scene program current with the view's and the light's uniforms.
   void Begin(const SceneView& view, const Lighting& lighting);
-  // Whether the renderer's joints bend this mesh on the GPU.
-  // Whether a mesh of fixed shape lies wholly outside the view, so it need not be drawn.
+  // Whether a mesh lies wholly outside the view, so it need not be drawn.
   bool OutOfView(const MeshRenderer& renderer, const GpuMesh& gpu, const SceneView& view) const;
+  // Whether the renderer's joints bend this mesh on the GPU.
   bool SkinsOnGpu(const MeshRenderer& renderer, GpuMesh& gpu) const;
 
   struct Gathered {
@@ -99,18 +112,15 @@ class MeshPass {
 
   void DrawOne(const Gathered& item, bool translucent, FrameStats& stats);
   // Makes the program a draw needs current, if it is not.
-  const SceneProgram& Use(bool skinned, bool translucent);
+  const SceneProgram& Use(ProgramKind kind);
 
   int joint_capacity_ = 0;
-  // Opaque meshes, plain and skinned, and the same for translucent ones, which may be glass.
-  SceneProgram plain_;
-  SceneProgram skinned_;
-  SceneProgram plain_glass_;
-  SceneProgram skinned_glass_;
+  // Opaque meshes take the variants without the glass, translucent ones those with it.
+  std::array<SceneProgram, kProgramKinds> programs_;
   const SceneProgram* current_ = nullptr;
+  DrawFeed feed_;
   // Each joint's top three rows, as the skinned variant takes them.
   std::vector<Vec4> joint_rows_;
-  gl::Texture white_;
   std::unordered_map<const Mesh*, GpuMesh> meshes_;
   std::unordered_map<std::string, gl::Texture> textures_;
   struct SentMemoryTexture {

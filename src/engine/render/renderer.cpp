@@ -62,7 +62,8 @@ void ClearTo(const Color& color) {
 }  // namespace
 
 // The scene is drawn into a picture of its own only when it is shown unsmoothed; smoothed, it
-// goes through one the renderer shares.
+// goes through one the renderer shares, and a view of particles alone, which needs no
+// smoothing, is drawn straight into `smoothed`.
 struct Renderer::ViewTargets {
   RenderTarget scene{true};
   RenderTarget smoothed{false};
@@ -126,14 +127,17 @@ ViewPictures Renderer::DrawViews(const UiDrawList& ui, float canvas_units_per_pi
     if (width <= 0 || height <= 0) continue;
     if (used == views_.size()) views_.push_back(std::make_unique<ViewTargets>());
     ViewTargets& targets = *views_[used++];
+    const SceneView view = SceneView::Of(*camera, AspectOf(width, height));
+    const bool has_meshes = GatherScene(view);
     const bool smooth = smooth_edges_ && targets.smoothed.Bind(width, height);
-    RenderTarget& drawn = smooth ? Unsmoothed(width, height) : targets.scene;
+    RenderTarget& drawn =
+        !smooth ? targets.scene : (has_meshes ? Unsmoothed(width, height) : targets.smoothed);
     if (!drawn.Bind(width, height)) continue;
     // A camera that keeps its colour shows the canvas below through what it does not cover.
     ClearTo(camera->clear_color ? camera->background : Color{0, 0, 0, 0});
-    DrawScene(SceneView::Of(*camera, AspectOf(width, height)), stats);
+    DrawGathered(view, stats);
     GLuint picture = drawn.Texture();
-    if (smooth && targets.smoothed.Bind(width, height)) {
+    if (smooth && has_meshes && targets.smoothed.Bind(width, height)) {
       fxaa_->Draw(picture, width, height, stats);
       picture = targets.smoothed.Texture();
     }
@@ -197,8 +201,17 @@ RenderTarget& Renderer::Unsmoothed(int width, int height) {
 }
 
 void Renderer::DrawScene(const SceneView& view, FrameStats& stats) {
+  GatherScene(view);
+  DrawGathered(view, stats);
+}
+
+bool Renderer::GatherScene(const SceneView& view) {
   meshes_->Gather(view);
   particles_->Gather(view);
+  return !meshes_->Empty();
+}
+
+void Renderer::DrawGathered(const SceneView& view, FrameStats& stats) {
   meshes_->DrawOpaque(view, lighting_, stats);
   shadows_->Draw(view, stats);
   DrawTranslucent(view, stats);

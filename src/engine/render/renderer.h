@@ -78,6 +78,10 @@ class Renderer {
   void DrawCameras(const PixelRect& viewport, FrameStats& stats);
   // Draws what one view of the scene holds into the current viewport, cleared beforehand.
   void DrawScene(const SceneView& view, FrameStats& stats);
+  // The two halves of DrawScene: what the view holds, true when that has meshes (whose edges
+  // want smoothing; particles are soft already), and drawing what was gathered.
+  bool GatherScene(const SceneView& view);
+  void DrawGathered(const SceneView& view, FrameStats& stats);
   // The translucent meshes and particle systems gathered, together from far to near.
   void DrawTranslucent(const SceneView& view, FrameStats& stats);
   // A picture of this size with depth to draw a scene into before smoothing it into another. The

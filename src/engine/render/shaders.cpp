@@ -71,6 +71,8 @@ void main() {
 // silhouette, a gloss, and gamma at the end. Colours arrive linear with occlusion baked in; the
 // result is premultiplied by its alpha. With GLASS it also draws panes (translucent and fully
 // glossy); only translucent meshes need that, so opaque ones skip its cost on every pixel.
+// Without TEXTURED the colour is the vertex colour alone: most meshes have no picture, and a
+// software renderer filters one texel as dearly as a whole picture.
 constexpr const char* kSceneFragmentBody = R"(
 precision highp float;
 
@@ -110,7 +112,11 @@ vec3 ToDisplay(vec3 linear) {
 }
 
 void main() {
+#ifdef TEXTURED
   vec4 base = v_color * u_tint * texture(u_texture, v_uv);
+#else
+  vec4 base = v_color * u_tint;
+#endif
   vec3 albedo = base.rgb;
   float gloss = v_surface.x;
   float rim = v_surface.y;
@@ -165,8 +171,9 @@ void main() {
 
 }  // namespace
 
-std::string SceneFragment(bool glass) {
-  return std::string("#version 300 es\n") + (glass ? "#define GLASS\n" : "") + kSceneFragmentBody;
+std::string SceneFragment(bool glass, bool textured) {
+  return std::string("#version 300 es\n") + (glass ? "#define GLASS\n" : "") +
+         (textured ? "#define TEXTURED\n" : "") + kSceneFragmentBody;
 }
 
 std::string SceneVertex(int skinned_joints) {

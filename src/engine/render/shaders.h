@@ -26,8 +26,9 @@ enum EffectAttribute : unsigned { kEffectPosition = 0, kEffectUv = 1, kEffectCol
 // The scene's vertex program: plain with no joints, else the skinned variant, whose joint
 // matrices are an array of this many.
 std::string SceneVertex(int skinned_joints = 0);
-// The scene's fragment program; `glass` adds the panes' look, which translucent meshes need.
-std::string SceneFragment(bool glass);
+// The scene's fragment program; `glass` adds the panes' look, which translucent meshes need,
+// and `textured` multiplies a picture into the vertex colour.
+std::string SceneFragment(bool glass, bool textured);
 extern const char* const kCanvasVertex;
 extern const char* const kCanvasFragment;
 extern const char* const kParticleVertex;
