@@ -16,6 +16,10 @@
 namespace engine {
 namespace {
 
+// Every sound effect is shorter: together they take about 5 MB decoded, and the music alone,
+// which plays from the start anyway, as much again.
+constexpr float kLongestKeptDecoded = 10;
+
 using SampleCache = std::unordered_map<std::string, std::shared_ptr<const AudioClip::Samples>>;
 
 SampleCache& Cache() {
@@ -56,13 +60,19 @@ std::shared_ptr<const AudioClip::Samples> Decode(const std::filesystem::path& fi
     return samples;
   }
   samples->packed = ReadFileBytes(file);
-  // Decoded once here to learn that it can be and how long it lasts, then let go until played.
+  // Decoded here to learn that it can be and how long it lasts. A short sound stays decoded, so
+  // that its first play does not decode it again in the middle of a frame; a long one (music)
+  // would take megabytes, and is let go until it is played.
   samples->Unpack();
   if (!samples->chunk) {
     throw AssetError(file.string(), "", std::string("cannot decode the sound: ") + Mix_GetError());
   }
   samples->seconds = SecondsOf(*samples->chunk);
-  samples->chunk.reset();
+  if (samples->seconds > kLongestKeptDecoded) {
+    samples->chunk.reset();
+  } else {
+    samples->packed = {};
+  }
   return samples;
 }
 

@@ -10,8 +10,8 @@ struct Mix_Chunk;
 
 namespace engine {
 
-// The file stays packed until the clip is first played: decoded, a sound takes ten times the
-// memory of its file, and most of a game's voices go unheard in a play.
+// A long sound's file stays packed until the clip is first played: decoded, a sound takes ten
+// times the memory of its file. A short one is kept decoded from the start (see Decode).
 struct AudioClip::Samples {
   struct FreeChunk {
     void operator()(Mix_Chunk* chunk) const;
@@ -21,7 +21,7 @@ struct AudioClip::Samples {
   // mixer was open to decode into.
   void Unpack() const;
 
-  std::string packed;  // the file's bytes, kept to decode from
+  std::string packed;  // the file's bytes, kept to decode from until decoded for good
   mutable std::unique_ptr<Mix_Chunk, FreeChunk> chunk;
   float seconds = 0;
 };

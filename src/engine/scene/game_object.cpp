@@ -134,6 +134,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   component->owner_ = this;
   Component& added = *component;
   components_.push_back(std::move(component));
+  found_.clear();
   world_->ComponentAdded(added);
 }
 

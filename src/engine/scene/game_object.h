@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -80,10 +81,17 @@ class GameObject : public Tracked {
 
   template <class T>
   T* GetComponent() const {
-    for (const auto& component : components_) {
-      if (auto* found = dynamic_cast<T*>(component.get())) return found;
+    const std::type_info& type = typeid(T);
+    for (const Found& found : found_) {
+      if (found.type == &type) return static_cast<T*>(found.component);
     }
-    return nullptr;
+    T* first = nullptr;
+    for (const auto& component : components_) {
+      first = dynamic_cast<T*>(component.get());
+      if (first) break;
+    }
+    found_.push_back({&type, first});
+    return first;
   }
   // This object first, then its descendants depth first; hidden ones only when asked.
   template <class T>
@@ -135,6 +143,14 @@ class GameObject : public Tracked {
   bool destroying_ = false;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
+  // GetComponent's answers, by type, until the components change. The layout and the hit tests
+  // ask every object on the canvas for its parts each frame, and a cast that fails is slow: it
+  // compares the names of the types it passes.
+  struct Found {
+    const std::type_info* type;
+    void* component;  // a T* of that type, or null for none
+  };
+  mutable std::vector<Found> found_;
   std::vector<std::unique_ptr<GameObject>> children_;
 };
 

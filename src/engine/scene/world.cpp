@@ -485,6 +485,7 @@ void World::RunDestruction() {
       NullOut(starting_, component);
       std::erase_if(owner.components_,
                     [component](const auto& held) { return held.get() == component; });
+      owner.found_.clear();
     }
     std::vector<Handle<GameObject>> objects;
     objects.swap(pending_destroys_);

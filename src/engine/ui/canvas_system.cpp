@@ -67,8 +67,9 @@ class Placement {
       if (is_root || canvas->override_sorting) inherited.order = canvas->sorting_order;
     }
     inherited.effect = CanvasGroup::Below(object, inherited.effect);
+    // Most objects hold no graphic, and asking each component costs a cast that fails.
     const auto& components = object.Components();
-    for (size_t i = 0; i < components.size(); ++i) {
+    for (size_t i = 0; object.GetComponent<Graphic>() && i < components.size(); ++i) {
       auto* graphic = dynamic_cast<Graphic*>(components[i].get());
       if (graphic && graphic->Enabled()) {
         placed_.push_back({graphic, inherited.effect, inherited.clip, inherited.order});
@@ -130,7 +131,7 @@ void LayOut(GameObject& object, bool is_root, const Rect& parent) {
   if (auto* rect = object.GetComponent<RectTransform>()) {
     if (!is_root) rect->ClearRoot();
     const auto& components = object.Components();
-    for (size_t i = 0; i < components.size(); ++i) {
+    for (size_t i = 0; object.GetComponent<LayoutController>() && i < components.size(); ++i) {
       auto* controller = dynamic_cast<LayoutController*>(components[i].get());
       if (controller && components[i]->Enabled()) controller->ArrangeChildren();
     }

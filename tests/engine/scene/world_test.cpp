@@ -67,6 +67,25 @@ TEST_F(WorldTest, HidingAndDestroyingRunTheirCallbacksOnce) {
   EXPECT_THROW(handle.Get(), EmptyHandleError);
 }
 
+// GetComponent keeps its answers: they must follow components coming and going, a base type's
+// answer included.
+TEST_F(WorldTest, GetComponentFollowsComponentsAddedAndDestroyed) {
+  GameObject& object = world.CreateObject("Thing");
+  EXPECT_EQ(object.GetComponent<Recorder>(), nullptr);
+  EXPECT_EQ(object.GetComponent<Component>(), nullptr);
+  Recorder& first = object.AddComponent<Recorder>();
+  EXPECT_EQ(object.GetComponent<Recorder>(), &first);
+  Recorder& second = object.AddComponent<Recorder>();
+  EXPECT_EQ(object.GetComponent<Component>(), &first);
+  world.Destroy(first);
+  world.Tick(0.016f);
+  EXPECT_EQ(object.GetComponent<Recorder>(), &second);
+  EXPECT_EQ(object.GetComponent<Component>(), &second);
+  world.Destroy(second);
+  world.Tick(0.016f);
+  EXPECT_EQ(object.GetComponent<Recorder>(), nullptr);
+}
+
 TEST_F(WorldTest, AHiddenChildIsCreatedOnlyWhenFirstShown) {
   GameObject& parent = world.CreateObject("Parent");
   GameObject& child = parent.CreateChild("Child");
