@@ -125,10 +125,13 @@ ViewPictures Renderer::DrawViews(const UiDrawList& ui, float canvas_units_per_pi
     const int width = static_cast<int>(std::lround(item.drawn_size.x / canvas_units_per_pixel));
     const int height = static_cast<int>(std::lround(item.drawn_size.y / canvas_units_per_pixel));
     if (width <= 0 || height <= 0) continue;
+    const SceneView view = SceneView::Of(*camera, AspectOf(width, height));
+    const SceneContents contents = GatherScene(view);
+    // A clear view with nothing in it, such as the confetti's once it has fallen, shows nothing.
+    if (!contents.meshes && !contents.particles && !camera->clear_color) continue;
+    const bool has_meshes = contents.meshes;
     if (used == views_.size()) views_.push_back(std::make_unique<ViewTargets>());
     ViewTargets& targets = *views_[used++];
-    const SceneView view = SceneView::Of(*camera, AspectOf(width, height));
-    const bool has_meshes = GatherScene(view);
     const bool smooth = smooth_edges_ && targets.smoothed.Bind(width, height);
     RenderTarget& drawn =
         !smooth ? targets.scene : (has_meshes ? Unsmoothed(width, height) : targets.smoothed);
@@ -205,10 +208,10 @@ void Renderer::DrawScene(const SceneView& view, FrameStats& stats) {
   DrawGathered(view, stats);
 }
 
-bool Renderer::GatherScene(const SceneView& view) {
+Renderer::SceneContents Renderer::GatherScene(const SceneView& view) {
   meshes_->Gather(view);
   particles_->Gather(view);
-  return !meshes_->Empty();
+  return {!meshes_->Empty(), particles_->SystemCount() > 0};
 }
 
 void Renderer::DrawGathered(const SceneView& view, FrameStats& stats) {

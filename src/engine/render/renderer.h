@@ -78,9 +78,13 @@ class Renderer {
   void DrawCameras(const PixelRect& viewport, FrameStats& stats);
   // Draws what one view of the scene holds into the current viewport, cleared beforehand.
   void DrawScene(const SceneView& view, FrameStats& stats);
-  // The two halves of DrawScene: what the view holds, true when that has meshes (whose edges
-  // want smoothing; particles are soft already), and drawing what was gathered.
-  bool GatherScene(const SceneView& view);
+  // The two halves of DrawScene: gathering what the view holds, and drawing what was gathered.
+  // Meshes have edges to smooth; particles are soft already.
+  struct SceneContents {
+    bool meshes = false;
+    bool particles = false;
+  };
+  SceneContents GatherScene(const SceneView& view);
   void DrawGathered(const SceneView& view, FrameStats& stats);
   // The translucent meshes and particle systems gathered, together from far to near.
   void DrawTranslucent(const SceneView& view, FrameStats& stats);
