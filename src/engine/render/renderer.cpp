@@ -25,6 +25,10 @@ namespace {
 constexpr const char* kFontPath = "fonts/Quicksand-Bold.ttf";
 constexpr long long kForgetMeshesEveryFrames = 300;
 constexpr int kBytesPerPixel = 4;
+// How far the edge smoothing reads from a pixel: the scene is shaded this far under the edge of
+// what the canvas hides, so the smoothing near it reads the scene and not the hidden depth's
+// blank.
+constexpr int kSmoothingReach = 8;
 #ifdef NDEBUG
 constexpr bool kDrawDebugLines = false;
 #else
@@ -50,6 +54,26 @@ void SetViewport(const PixelRect& rect) {
 
 float AspectOf(int width, int height) {
   return height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
+}
+
+// Sets the depth nearer than anything over the pixels the canvas hides, so that no fragment of
+// the scene passes the depth test, and none is shaded, there. `hidden` counts from the lower
+// left of `area`; only what lies inside the camera's `rect` is touched.
+void HideFromScene(const std::vector<PixelRect>& hidden, const PixelRect& area,
+                   const PixelRect& rect) {
+  if (hidden.empty()) return;
+  glClearDepthf(0);
+  for (const PixelRect& pixels : hidden) {
+    const int left = std::max(area.x + pixels.x, rect.x);
+    const int bottom = std::max(area.y + pixels.y, rect.y);
+    const int right = std::min(area.x + pixels.x + pixels.width, rect.x + rect.width);
+    const int top = std::min(area.y + pixels.y + pixels.height, rect.y + rect.height);
+    if (right <= left || top <= bottom) continue;
+    glScissor(left, bottom, right - left, top - bottom);
+    glClear(GL_DEPTH_BUFFER_BIT);
+  }
+  glClearDepthf(1);
+  glScissor(rect.x, rect.y, rect.width, rect.height);
 }
 
 // Clears the current viewport to a colour (premultiplied) and the depth.
@@ -97,7 +121,10 @@ void Renderer::Draw(const UiDrawList& ui, float canvas_units_per_pixel) {
   glViewport(0, 0, drawable.x, drawable.y);
   ClearTo(kBarColor);
 
-  DrawCameras(viewport, stats);
+  const std::vector<PixelRect> hidden =
+      canvas_units_per_pixel > 0 ? ui_->Occluders(ui, canvas_units_per_pixel, kSmoothingReach)
+                                 : std::vector<PixelRect>{};
+  DrawCameras(viewport, hidden, stats);
 
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glEnable(GL_SCISSOR_TEST);
@@ -152,7 +179,8 @@ ViewPictures Renderer::DrawViews(const UiDrawList& ui, float canvas_units_per_pi
   return pictures;
 }
 
-void Renderer::DrawCameras(const PixelRect& viewport, FrameStats& stats) {
+void Renderer::DrawCameras(const PixelRect& viewport, const std::vector<PixelRect>& hidden,
+                           FrameStats& stats) {
   std::vector<const Camera*> cameras;
   for (const Camera* camera : Camera::AllByDepth()) {
     if (!camera->offscreen) cameras.push_back(camera);
@@ -182,6 +210,7 @@ void Renderer::DrawCameras(const PixelRect& viewport, FrameStats& stats) {
       clear |= GL_COLOR_BUFFER_BIT;
     }
     glClear(clear);
+    HideFromScene(hidden, area, rect);
     DrawScene(SceneView::Of(*camera, AspectOf(rect.width, rect.height)), stats);
   }
   if (smooth) {

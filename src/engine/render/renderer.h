@@ -74,8 +74,10 @@ class Renderer {
   std::unordered_map<const UiDrawItem*, unsigned> DrawViews(const UiDrawList& ui,
                                                             float canvas_units_per_pixel,
                                                             FrameStats& stats);
-  // Draws every on-screen camera into the game viewport.
-  void DrawCameras(const PixelRect& viewport, FrameStats& stats);
+  // Draws every on-screen camera into the game viewport, leaving unshaded what the canvas
+  // hides (pixels of the viewport, from its lower left).
+  void DrawCameras(const PixelRect& viewport, const std::vector<PixelRect>& hidden,
+                   FrameStats& stats);
   // Draws what one view of the scene holds into the current viewport, cleared beforehand.
   void DrawScene(const SceneView& view, FrameStats& stats);
   // The two halves of DrawScene: gathering what the view holds, and drawing what was gathered.

@@ -215,4 +215,15 @@ out vec4 out_color;
 void main() { out_color = texture(u_texture, v_uv) * v_color; }
 )";
 
+// Shapes without a picture, such as the shade under a popup, take their colour alone.
+const char* const kCanvasPlainFragment = R"(#version 300 es
+precision mediump float;
+
+in vec4 v_color;  // premultiplied
+
+out vec4 out_color;
+
+void main() { out_color = v_color; }
+)";
+
 }  // namespace engine::shaders

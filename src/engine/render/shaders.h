@@ -31,6 +31,7 @@ std::string SceneVertex(int skinned_joints = 0);
 std::string SceneFragment(bool glass, bool textured);
 extern const char* const kCanvasVertex;
 extern const char* const kCanvasFragment;
+extern const char* const kCanvasPlainFragment;
 extern const char* const kParticleVertex;
 extern const char* const kParticleFragment;
 extern const char* const kShadowFragment;

@@ -19,11 +19,14 @@ class SpriteTextures {
   // The texture to draw a sprite with when its whole width spans `width` canvas units, or 0
   // when it cannot be loaded (logged once).
   GLuint Get(const Sprite& sprite, float width, float units_per_pixel);
+  // Whether that texture is opaque all over the middle its slicing borders leave.
+  bool SolidMiddle(const Sprite& sprite, float width, float units_per_pixel);
 
  private:
   struct Raster {
     int width = 0;
     gl::Texture texture;
+    bool solid_middle = false;
   };
   struct Entry {
     std::shared_ptr<const std::string> bytes;  // an SVG's source, kept to draw other sizes
@@ -31,9 +34,12 @@ class SpriteTextures {
     bool failed = false;
   };
 
-  GLuint Make(Entry& entry, const std::string& path, int width);
+  // The raster Get draws with, made if need be; null when the sprite cannot be loaded.
+  const Raster* Find(const Sprite& sprite, float width, float units_per_pixel);
+  const Raster* Make(Entry& entry, const Sprite& sprite, int width);
   // Premultiplies the pixels (its own copy) and sends them.
-  static GLuint Insert(Entry& entry, PixelImage premultiplied, int listed_width);
+  static const Raster& Insert(Entry& entry, const Sprite& sprite, PixelImage premultiplied,
+                              int listed_width);
 
   std::unordered_map<std::string, Entry> entries_;
 };

@@ -3,6 +3,7 @@
 #include "engine/render/frame_stats.h"
 #include "engine/render/picture_scale.h"
 #include "engine/render/shaders.h"
+#include "engine/render/ui_occluders.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,8 +12,6 @@
 namespace engine {
 
 namespace {
-
-constexpr std::uint8_t kWhitePixel[4] = {255, 255, 255, 255};
 
 Vec4 Premultiplied(const Color& color) {
   return {color.r * color.a, color.g * color.a, color.b * color.a, color.a};
@@ -34,17 +33,11 @@ PixelRect ScissorFor(const Rect& clip, float units_per_pixel, const PixelRect& v
 }  // namespace
 
 UiPass::UiPass(const std::filesystem::path& font_file)
-    : program_(gl::MakeProgram("canvas", shaders::kCanvasVertex, shaders::kCanvasFragment)),
-      white_(gl::MakeTexture(1, 1, kWhitePixel, gl::TextureSpace::Plain, false,
-                             gl::TextureScale::AsRasterised)),
+    : textured_(MakeCanvasProgram("canvas", shaders::kCanvasFragment)),
+      plain_(MakeCanvasProgram("plain canvas", shaders::kCanvasPlainFragment)),
       vertex_array_(gl::MakeVertexArray()),
       vertex_buffer_(gl::MakeBuffer()),
       texts_(font_file) {
-  const GLuint program = program_.Get();
-  canvas_size_ = glGetUniformLocation(program, "u_canvas_size");
-  glUseProgram(program);
-  glUniform1i(glGetUniformLocation(program, "u_texture"), 0);
-
   glBindVertexArray(vertex_array_.Get());
   glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_.Get());
   const auto attribute = [](GLuint slot, GLint size, size_t offset) {
@@ -55,6 +48,29 @@ UiPass::UiPass(const std::filesystem::path& font_file)
   attribute(shaders::kCanvasUv, 2, offsetof(Vertex, uv));
   attribute(shaders::kCanvasColor, 4, offsetof(Vertex, color));
   glBindVertexArray(0);
+}
+
+UiPass::CanvasProgram UiPass::MakeCanvasProgram(const char* name, const char* fragment) {
+  CanvasProgram made{gl::MakeProgram(name, shaders::kCanvasVertex, fragment)};
+  const GLuint program = made.program.Get();
+  made.canvas_size = glGetUniformLocation(program, "u_canvas_size");
+  glUseProgram(program);
+  glUniform1i(glGetUniformLocation(program, "u_texture"), 0);
+  return made;
+}
+
+std::vector<PixelRect> UiPass::Occluders(const UiDrawList& items, float units_per_pixel,
+                                         int margin) {
+  std::vector<PixelRect> hidden;
+  for (const UiDrawItem& item : items) {
+    const std::optional<Rect> middle = SlicedMiddle(item);
+    if (!middle) continue;
+    const float width = PictureWidth(item.sprite, item.triangles, item.drawn_size);
+    if (!sprites_.SolidMiddle(item.sprite, width, units_per_pixel)) continue;
+    const PixelRect pixels = PixelsInside(*middle, units_per_pixel, margin);
+    if (pixels.width > 0 && pixels.height > 0) hidden.push_back(pixels);
+  }
+  return hidden;
 }
 
 void UiPass::WarmUp(const Sprite& sprite, float units_per_pixel) {
@@ -85,9 +101,12 @@ void UiPass::Draw(const UiDrawList& items, float units_per_pixel, const PixelRec
   // A new store each frame: the driver need not wait for last frame's draws to finish.
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
                vertices_.data(), GL_STREAM_DRAW);
-  glUseProgram(program_.Get());
-  glUniform2f(canvas_size_, static_cast<float>(viewport.width) * units_per_pixel,
-              static_cast<float>(viewport.height) * units_per_pixel);
+  const Vec2 canvas_size = Vec2(viewport.width, viewport.height) * units_per_pixel;
+  for (const CanvasProgram* canvas : {&plain_, &textured_}) {
+    glUseProgram(canvas->program.Get());
+    glUniform2f(canvas->canvas_size, canvas_size.x, canvas_size.y);
+  }
+  const CanvasProgram* current = &textured_;
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
@@ -98,7 +117,10 @@ void UiPass::Draw(const UiDrawList& items, float units_per_pixel, const PixelRec
     const PixelRect scissor = batch.scissor.value_or(viewport);
     if (scissor.width <= 0 || scissor.height <= 0) continue;
     glScissor(scissor.x, scissor.y, scissor.width, scissor.height);
-    glBindTexture(GL_TEXTURE_2D, batch.texture);
+    const CanvasProgram* wanted = batch.texture != 0 ? &textured_ : &plain_;
+    if (wanted != current) glUseProgram(wanted->program.Get());
+    current = wanted;
+    if (batch.texture != 0) glBindTexture(GL_TEXTURE_2D, batch.texture);
     glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
     ++stats.draw_calls;
     stats.triangles += batch.count / 3;
@@ -110,7 +132,7 @@ void UiPass::Draw(const UiDrawList& items, float units_per_pixel, const PixelRec
 
 void UiPass::AddShape(const UiDrawItem& item, float units_per_pixel) {
   if (item.triangles.size() < 3) return;
-  GLuint texture = white_.Get();
+  GLuint texture = 0;
   if (!item.sprite.Empty()) {
     const float width = PictureWidth(item.sprite, item.triangles, item.drawn_size);
     texture = sprites_.Get(item.sprite, width, units_per_pixel);

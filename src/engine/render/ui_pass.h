@@ -1,6 +1,7 @@
 // The canvas part of a frame: the draw list's items in order over the scene, as textured
-// triangles with premultiplied alpha, batched while texture and clip stay the same. A view item
-// shows a picture the renderer drew of its camera beforehand.
+// triangles with premultiplied alpha, batched while texture and clip stay the same. A shape
+// without a picture is drawn in its colour alone, by a program that samples nothing. A view
+// item shows a picture the renderer drew of its camera beforehand.
 #pragma once
 
 #include "engine/host/viewport.h"
@@ -28,6 +29,9 @@ class UiPass {
   // Draws over the game viewport, which the caller has made current.
   void Draw(const UiDrawList& items, float units_per_pixel, const PixelRect& viewport,
             const ViewPictures& views, FrameStats& stats);
+  // The pixels of the game viewport, from its lower left, that the canvas items hide wholly
+  // (see ui_occluders.h), `margin` pixels in from their edges.
+  std::vector<PixelRect> Occluders(const UiDrawList& items, float units_per_pixel, int margin);
   // Makes a sprite's pixels for its natural size now, so no frame has to.
   void WarmUp(const Sprite& sprite, float units_per_pixel);
   void EndFrame() { texts_.EndFrame(); }
@@ -40,7 +44,7 @@ class UiPass {
     Vec4 color;
   };
   struct Batch {
-    GLuint texture = 0;
+    GLuint texture = 0;  // none for a shape without a picture
     std::optional<PixelRect> scissor;
     GLsizei first = 0;
     GLsizei count = 0;
@@ -52,9 +56,15 @@ class UiPass {
   // The batch to add vertices to: the last one if it has the same texture and clip.
   Batch& BatchFor(GLuint texture, const std::optional<Rect>& clip);
 
-  gl::Program program_;
-  GLint canvas_size_ = -1;
-  gl::Texture white_;
+  // The canvas program, with pictures or without.
+  struct CanvasProgram {
+    gl::Program program;
+    GLint canvas_size = -1;
+  };
+  static CanvasProgram MakeCanvasProgram(const char* name, const char* fragment);
+
+  CanvasProgram textured_;
+  CanvasProgram plain_;
   gl::VertexArray vertex_array_;
   gl::Buffer vertex_buffer_;
   SpriteTextures sprites_;
