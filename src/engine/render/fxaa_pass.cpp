@@ -23,7 +23,10 @@ void FxaaPass::Draw(GLuint source, int width, int height, FrameStats& stats) {
   if (width <= 0 || height <= 0) return;
   glUseProgram(program_.Get());
   glUniform2f(texel_, 1.0f / static_cast<float>(width), 1.0f / static_cast<float>(height));
-  glDisable(GL_DEPTH_TEST);
+  // Lies at the middle depth, so that a hidden pixel fails the test; it writes no depth.
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glDepthMask(GL_FALSE);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   glActiveTexture(GL_TEXTURE0);
@@ -31,6 +34,8 @@ void FxaaPass::Draw(GLuint source, int width, int height, FrameStats& stats) {
   glBindVertexArray(empty_.Get());
   glDrawArrays(GL_TRIANGLES, 0, kFullScreenCorners);
   glBindVertexArray(0);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_DEPTH_TEST);
   ++stats.draw_calls;
   stats.triangles += 1;
 }

@@ -14,7 +14,8 @@ class FxaaPass {
   FxaaPass();
 
   // Draws the source texture, `width` x `height` pixels, smoothed over the current viewport,
-  // replacing what is there.
+  // replacing what is there, except where the target's depth is nearer than its middle: what
+  // the canvas hides (see Renderer's HideFromScene).
   void Draw(GLuint source, int width, int height, FrameStats& stats);
 
  private:

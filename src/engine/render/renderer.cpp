@@ -216,6 +216,7 @@ void Renderer::DrawCameras(const PixelRect& viewport, const std::vector<PixelRec
   if (smooth) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     SetViewport(viewport);
+    HideFromScene(hidden, viewport, viewport);
     fxaa_->Draw(unsmoothed->Texture(), viewport.width, viewport.height, stats);
   }
   glDisable(GL_SCISSOR_TEST);
