@@ -75,9 +75,11 @@ TEST(UiOccludersTest, OnlyTheWholeSquareMiddleOfAFullStrengthSlicedShapeHides) {
 TEST(UiOccludersTest, AMiddleIsSolidOnlyWhenEveryPixelInsideTheBordersIsOpaque) {
   // 10 x 10 pixels of the 100-unit panel: its middle is pixels 2 to 7 each way, and the check
   // takes in the border pixel past it too.
-  PixelImage image{10, 10, std::vector<std::uint8_t>(10 * 10 * 4, 255)};
-  const auto alpha = [&image](int x, int y) -> std::uint8_t& {
-    return image.rgba[(static_cast<size_t>(y) * 10 + x) * 4 + 3];
+  constexpr size_t kSide = 10;
+  constexpr size_t kBytesPerPixel = 4;
+  PixelImage image{kSide, kSide, std::vector<std::uint8_t>(kSide * kSide * kBytesPerPixel, 255)};
+  const auto alpha = [&image](size_t x, size_t y) -> std::uint8_t& {
+    return image.rgba[(y * kSide + x) * kBytesPerPixel + 3];
   };
   alpha(0, 0) = 0;  // a rounded corner, outside the middle
   EXPECT_TRUE(IsSolidMiddle(image, kPanel));
