@@ -5,6 +5,7 @@
 #include "engine/audio/audio_clip_samples.h"
 #include "engine/audio/audio_output.h"
 #include "engine/audio/mixer_channels.h"
+#include "engine/audio/music_stream.h"
 #include "engine/core/errors.h"
 
 #include <SDL_mixer.h>
@@ -16,8 +17,8 @@
 namespace engine {
 namespace {
 
-// Every sound effect is shorter: together they take about 5 MB decoded, and the music alone,
-// which plays from the start anyway, as much again.
+// Every sound effect is shorter: together they take about 5 MB decoded, and the music alone
+// would take as much again.
 constexpr float kLongestKeptDecoded = 10;
 
 using SampleCache = std::unordered_map<std::string, std::shared_ptr<const AudioClip::Samples>>;
@@ -60,19 +61,20 @@ std::shared_ptr<const AudioClip::Samples> Decode(const std::filesystem::path& fi
     return samples;
   }
   samples->packed = ReadFileBytes(file);
-  // Decoded here to learn that it can be and how long it lasts. A short sound stays decoded, so
-  // that its first play does not decode it again in the middle of a frame; a long one (music)
-  // would take megabytes, and is let go until it is played.
+  // A long sound is streamed as it plays; a short one is decoded here, once.
+  float stream_seconds = 0;
+  if (audio_detail::StreamLength(*samples, stream_seconds) &&
+      stream_seconds > kLongestKeptDecoded) {
+    samples->streamed = true;
+    samples->seconds = stream_seconds;
+    return samples;
+  }
   samples->Unpack();
   if (!samples->chunk) {
     throw AssetError(file.string(), "", std::string("cannot decode the sound: ") + Mix_GetError());
   }
   samples->seconds = SecondsOf(*samples->chunk);
-  if (samples->seconds > kLongestKeptDecoded) {
-    samples->chunk.reset();
-  } else {
-    samples->packed = {};
-  }
+  samples->packed = {};
   return samples;
 }
 
@@ -81,7 +83,7 @@ std::shared_ptr<const AudioClip::Samples> Decode(const std::filesystem::path& fi
 void AudioClip::Samples::FreeChunk::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
 
 void AudioClip::Samples::Unpack() const {
-  if (chunk || packed.empty() || !audio_detail::MixerOpen()) return;
+  if (streamed || chunk || packed.empty() || !audio_detail::MixerOpen()) return;
   SDL_RWops* source = SDL_RWFromConstMem(packed.data(), static_cast<int>(packed.size()));
   if (source) chunk.reset(Mix_LoadWAV_RW(source, /*freesrc=*/1));
 }

@@ -1,7 +1,7 @@
 // A sound as the game names it: the samples of a .wav or .ogg asset and a name. A file is read
 // and checked once; every clip of that file shares its samples, so loading a clip again is
-// cheap. A short sound is decoded when loaded, a long one when first played, and both are kept
-// decoded from then on.
+// cheap. A short sound is decoded when loaded and kept decoded; a long one (music) is streamed
+// as it plays.
 #pragma once
 
 #include <filesystem>

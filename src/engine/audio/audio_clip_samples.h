@@ -10,19 +10,21 @@ struct Mix_Chunk;
 
 namespace engine {
 
-// A long sound's file stays packed until the clip is first played: decoded, a sound takes ten
-// times the memory of its file. A short one is kept decoded from the start (see Decode).
+// A short sound is decoded once, when it is loaded, and kept so: decoding it on its first play
+// would stall that frame. A long one (music) stays packed and is streamed as it plays: decoded,
+// a sound takes ten times the memory of its file.
 struct AudioClip::Samples {
   struct FreeChunk {
     void operator()(Mix_Chunk* chunk) const;
   };
 
   // Decodes the packed file into `chunk` if that is not done yet; the chunk stays null where no
-  // mixer was open to decode into.
+  // mixer was open to decode into, and for a streamed sound.
   void Unpack() const;
 
-  std::string packed;  // the file's bytes, kept to decode from until decoded for good
+  std::string packed;  // the file's bytes: a streamed sound's, or a short one's until decoded
   mutable std::unique_ptr<Mix_Chunk, FreeChunk> chunk;
+  bool streamed = false;
   float seconds = 0;
 };
 

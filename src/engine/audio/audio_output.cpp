@@ -1,6 +1,7 @@
 #include "engine/audio/audio_output.h"
 
 #include "engine/audio/mixer_channels.h"
+#include "engine/audio/music_stream.h"
 #include "engine/core/log.h"
 
 #include <SDL.h>
@@ -80,6 +81,7 @@ void Close() {
   if (state.output == Output::Closed) return;
   if (audio_detail::MixerOpen()) {
     Mix_HaltChannel(-1);
+    audio_detail::EndStream();
     audio_detail::ClearClipCache();
     Mix_CloseAudio();
     Mix_Quit();

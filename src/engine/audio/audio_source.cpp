@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_clip_samples.h"
 #include "engine/audio/audio_output.h"
+#include "engine/audio/music_stream.h"
 #include "engine/audio/played_sounds.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
@@ -23,10 +24,14 @@ AudioSource::AudioSource(const AudioSource& other)
       loop_(other.loop_),
       volume_(other.volume_) {}
 
-AudioSource::~AudioSource() { audio_detail::ReleaseChannels(channels_); }
+AudioSource::~AudioSource() {
+  audio_detail::StopStream(this);
+  audio_detail::ReleaseChannels(channels_);
+}
 
 void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
   if (clip == clip_) return;
+  audio_detail::StopStream(this);
   if (channels_.Valid()) Mix_HaltChannel(channels_.first + kOwnClip);
   playing_[kOwnClip].reset();
   unmixed_loop_ = false;
@@ -53,6 +58,7 @@ void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& clip, floa
 
 void AudioSource::Pause() {
   paused_ = true;
+  audio_detail::PauseStream(this);
   if (!channels_.Valid()) return;
   for (int slot = 0; slot < kChannels; ++slot) Mix_Pause(channels_.first + slot);
 }
@@ -62,6 +68,7 @@ void AudioSource::UnPause() { Resume(); }
 void AudioSource::Stop() {
   paused_ = false;
   unmixed_loop_ = false;
+  audio_detail::StopStream(this);
   playing_.fill(nullptr);
   if (!channels_.Valid()) return;
   for (int slot = 0; slot < kChannels; ++slot) {
@@ -73,6 +80,7 @@ void AudioSource::Stop() {
 bool AudioSource::IsPlaying() const {
   if (paused_) return false;
   if (!channels_.Valid()) return unmixed_loop_;
+  if (audio_detail::StreamPlays(this)) return true;
   for (int slot = 0; slot < kChannels; ++slot) {
     if (Mix_Playing(channels_.first + slot)) return true;
   }
@@ -100,25 +108,34 @@ void AudioSource::PlayOn(int slot, const std::shared_ptr<const AudioClip>& clip,
                          bool loop) {
   Tell(*clip, loop);
   if (slot == kOwnClip) unmixed_loop_ = loop;
-  Mix_Chunk* chunk = clip->Data().chunk.get();
-  if (!chunk || !EnsureChannels()) return;
-  const int channel = channels_.first + slot;
+  const AudioClip::Samples& samples = clip->Data();
+  Mix_Chunk* chunk = samples.chunk.get();
+  if ((!chunk && !samples.streamed) || !EnsureChannels()) return;
   playing_[slot] = clip;
   scales_[slot] = scale;
   started_[slot] = ++starts_;
+  if (samples.streamed) {
+    audio_detail::StartStream(this, samples, loop, MixerVolume(slot));
+    return;
+  }
   ApplyVolume(slot);
-  Mix_PlayChannel(channel, chunk, loop ? kLoopForever : 0);
+  Mix_PlayChannel(channels_.first + slot, chunk, loop ? kLoopForever : 0);
+}
+
+int AudioSource::MixerVolume(int slot) const {
+  const float level = volume_ * scales_[slot] * audio::kHeadroom;
+  return static_cast<int>(std::lround(std::clamp(level, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
 void AudioSource::ApplyVolume(int slot) const {
-  const float level = volume_ * scales_[slot] * audio::kHeadroom;
-  Mix_Volume(channels_.first + slot,
-             static_cast<int>(std::lround(std::clamp(level, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+  Mix_Volume(channels_.first + slot, MixerVolume(slot));
+  if (slot == kOwnClip) audio_detail::SetStreamVolume(this, MixerVolume(slot));
 }
 
 void AudioSource::Resume() {
   if (!paused_) return;
   paused_ = false;
+  audio_detail::ResumeStream(this);
   if (!channels_.Valid()) return;
   for (int slot = 0; slot < kChannels; ++slot) Mix_Resume(channels_.first + slot);
 }

@@ -1,6 +1,7 @@
 // A component that plays clips: one clip of its own (looping or not) and any number of one-shots
 // over it. Each source mixes on channels of its own, so stopping or pausing one source leaves
-// every other source alone. Hiding or destroying its object stops it.
+// every other source alone; a long clip (music) plays on the mixer's one stream instead, which
+// the last source to start one takes. Hiding or destroying its object stops it.
 #pragma once
 
 #include "engine/audio/audio_clip.h"
@@ -54,6 +55,8 @@ class AudioSource : public Behaviour<AudioSource> {
   bool EnsureChannels();
   int OneShotChannel() const;
   void PlayOn(int slot, const std::shared_ptr<const AudioClip>& clip, float scale, bool loop);
+  // A slot's volume as the mixer takes it, and setting it there.
+  int MixerVolume(int slot) const;
   void ApplyVolume(int slot) const;
   void Resume();
   void Tell(const AudioClip& clip, bool loop) const;

@@ -92,6 +92,34 @@ TEST_F(AudioSourceTest, StoppingOneSourceLeavesTheOthersPlaying) {
   EXPECT_FALSE(second.IsPlaying());
 }
 
+// Music is streamed rather than decoded whole: it answers as a clip on a channel does, and a
+// second source that streams takes the stream over.
+TEST_F(AudioSourceTest, ALongClipStreamsAndAnswersAsAShortOneDoes) {
+  constexpr float kMusicSeconds = 11;
+  test_audio::WriteWav(folder.Path() / "music.wav", test_audio::Constant(kMusicSeconds, kLevel));
+  const auto music = Clip("music");
+  EXPECT_NEAR(music->Length(), kMusicSeconds, 0.01f);
+  AudioSource& first = MakeSource("First");
+  first.SetClip(music);
+  first.SetLoop(true);
+  first.Play();
+  EXPECT_TRUE(first.IsPlaying());
+  first.Pause();
+  EXPECT_FALSE(first.IsPlaying());
+  first.UnPause();
+  EXPECT_TRUE(first.IsPlaying());
+
+  AudioSource& second = MakeSource("Second");
+  second.SetClip(music);
+  second.Play();
+  EXPECT_TRUE(second.IsPlaying());
+  EXPECT_FALSE(first.IsPlaying());
+  first.Stop();  // no longer its stream: the second plays on
+  EXPECT_TRUE(second.IsPlaying());
+  second.Stop();
+  EXPECT_FALSE(second.IsPlaying());
+}
+
 using ClipRef = std::shared_ptr<const AudioClip>;
 
 struct Steps {
