@@ -18,6 +18,7 @@ namespace {
 
 struct CastFile {
   const char* model;
+  const char* skin;  // the picture its model's skin wears, read with the model
   const char* graph;
   Charactor charactor;
   std::vector<int> outfits;  // skin ids, each shown by the node "Outfit_<id>"
@@ -25,13 +26,20 @@ struct CastFile {
 
 const CastFile& FileOf(CastMember who) {
   static const CastFile kGirl{"models/cast/girl.glb",
+                              "models/cast/girl_head.png",
                               "data/animators/girl.json",
                               Charactor::Female,
                               {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}};
-  static const CastFile kBoy{
-      "models/cast/boy.glb", "data/animators/boy.json", Charactor::Male, {MainSkin::kMaleSkinId}};
-  static const CastFile kFather{
-      "models/cast/father.glb", "data/animators/father.json", Charactor::Old_Men, {}};
+  static const CastFile kBoy{"models/cast/boy.glb",
+                             "models/cast/boy_head.png",
+                             "data/animators/boy.json",
+                             Charactor::Male,
+                             {MainSkin::kMaleSkinId}};
+  static const CastFile kFather{"models/cast/father.glb",
+                                "models/cast/father_head.png",
+                                "data/animators/father.json",
+                                Charactor::Old_Men,
+                                {}};
   switch (who) {
     case CastMember::Girl:
       return kGirl;
@@ -91,8 +99,11 @@ void Dress(MainSkin& skin, engine::GameObject& root, const CastFile& file) {
 }  // namespace
 
 std::vector<std::string> CastFiles() {
-  return {FileOf(CastMember::Girl).model, FileOf(CastMember::Boy).model,
-          FileOf(CastMember::Father).model};
+  std::vector<std::string> files;
+  for (CastMember who : {CastMember::Girl, CastMember::Boy, CastMember::Father}) {
+    files.insert(files.end(), {FileOf(who).model, FileOf(who).skin});
+  }
+  return files;
 }
 
 MainAnimationController& BuildCharacter(engine::GameObject& parent, CastMember who) {

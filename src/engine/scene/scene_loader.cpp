@@ -30,8 +30,12 @@ AsyncSceneLoad::~AsyncSceneLoad() {
 
 float AsyncSceneLoad::Progress() const {
   if (active_) return 1.0f;
-  if (files_total_ == 0) return read_all_ ? 0.9f : 0.0f;
-  return 0.9f * static_cast<float>(files_read_.load()) / static_cast<float>(files_total_);
+  // Exactly the held share once all is read: computed as 0.9 times the count over the count,
+  // it falls a hair short for 3, 6, 9 and many other counts, and a loading screen that waits
+  // for 0.9 waits for ever.
+  if (read_all_) return kReadShare;
+  if (files_total_ == 0) return 0.0f;
+  return kReadShare * (static_cast<float>(files_read_.load()) / static_cast<float>(files_total_));
 }
 
 SceneLoader::SceneLoader(World& world) : world_(world) {

@@ -31,6 +31,7 @@ class AsyncSceneLoad {
   ~AsyncSceneLoad();
   // 0 to 0.9 while reading; 0.9 while held; 1 once active.
   float Progress() const;
+  static constexpr float kReadShare = 0.9f;
   bool IsDone() const { return active_; }
   bool allowSceneActivation = true;
   const std::string& SceneName() const { return name_; }

@@ -8,7 +8,7 @@
 
 namespace {
 // A held scene reports this much progress once everything is read.
-constexpr float kHeldProgress = 0.9f;
+constexpr float kHeldProgress = engine::AsyncSceneLoad::kReadShare;
 }  // namespace
 
 void LoadingScreen::LoadScene(std::string sceneName, std::function<bool()> launchCondition) {

@@ -26,5 +26,24 @@ TEST(SceneLoader, AFileThatCannotBeReadEndsAHeldLoadWithItsName) {
   EXPECT_FALSE(load->IsDone());
 }
 
+// A loading screen holds a load until its progress reaches the read share: it must get there
+// exactly, whatever the number of files.
+TEST(SceneLoader, AllFilesReadReachTheHeldShareWhateverTheirNumber) {
+  World world;
+  world.Loader().SetWaitForWorkers(true);
+  for (const size_t count : {1, 2, 3, 6, 9, 12, 41, 53}) {
+    const std::string name = "Files" + std::to_string(count);
+    world.Loader().Define(name,
+                          {std::vector<std::string>(count, "data/config.json"), [](Scene&) {}});
+    auto load = world.Loader().LoadAsync(name);
+    load->allowSceneActivation = false;
+    world.Tick(1 / 60.0f);
+    EXPECT_GE(load->Progress(), AsyncSceneLoad::kReadShare) << count << " files";
+    load->allowSceneActivation = true;
+    world.Tick(1 / 60.0f);
+    EXPECT_TRUE(load->IsDone()) << count << " files";
+  }
+}
+
 }  // namespace
 }  // namespace engine
