@@ -221,19 +221,9 @@ void DrinkGame1::Update() {
   }
   if (State != MiniGameState::Wait || !_camera) return;
   const engine::Input& input = GetWorld().GetInput();
-  switch (DragStepOf(input, static_cast<bool>(_obj))) {
-    case DragStep::Press:
-      Press(input.MousePosition());
-      break;
-    case DragStep::Hold:
-      Hold(input.MousePosition());
-      break;
-    case DragStep::Release:
-      Release();
-      break;
-    case DragStep::None:
-      break;
-  }
+  FollowDrag(input, static_cast<bool>(_obj),
+             {[this](const engine::Vec2& pointer) { Press(pointer); },
+              [this](const engine::Vec2& pointer) { Hold(pointer); }, [this] { Release(); }});
 }
 
 void DrinkGame1::Press(const engine::Vec2& pointer) {

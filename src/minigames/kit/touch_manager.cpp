@@ -41,6 +41,22 @@ DragStep DragStepOf(const engine::Input& input, bool holding) {
   return input.GetMouseButton(kPrimaryButton) ? DragStep::Hold : DragStep::Release;
 }
 
+void FollowDrag(const engine::Input& input, bool holding, const DragHandlers& handlers) {
+  switch (DragStepOf(input, holding)) {
+    case DragStep::Press:
+      handlers.press(input.MousePosition());
+      break;
+    case DragStep::Hold:
+      handlers.hold(input.MousePosition());
+      break;
+    case DragStep::Release:
+      handlers.release();
+      break;
+    case DragStep::None:
+      break;
+  }
+}
+
 engine::GameObject* FruitUnder(engine::World& world, const engine::Ray& ray) {
   const auto hit = engine::PhysicsWorld::Of(world).Raycast(ray);
   if (!hit || !hit->Object().CompareTag("Fruit")) return nullptr;

@@ -7,6 +7,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
 
+#include <functional>
 #include <optional>
 
 namespace engine {
@@ -18,6 +19,15 @@ class World;
 // what is held, letting go ends it; nothing while no drag is under way.
 enum class DragStep { None, Press, Hold, Release };
 DragStep DragStepOf(const engine::Input& input, bool holding);
+
+// A game's answers to a drag's steps; each gets the pointer's screen position but the last.
+struct DragHandlers {
+  std::function<void(const engine::Vec2&)> press;
+  std::function<void(const engine::Vec2&)> hold;
+  std::function<void()> release;
+};
+// Calls the handler of the step this frame's pointer takes.
+void FollowDrag(const engine::Input& input, bool holding, const DragHandlers& handlers);
 
 // The ray through a screen point from the camera's near clip distance toward its far one: the
 // ray every grab of a prop is cast along.

@@ -165,19 +165,9 @@ void PlayerChooseMiniGame::Update() {
   }
   if (State != MiniGameState::Wait || !CameraManager::Instance().Current()) return;
   const engine::Input& input = GetWorld().GetInput();
-  switch (DragStepOf(input, static_cast<bool>(_obj))) {
-    case DragStep::Press:
-      Press(input.MousePosition());
-      break;
-    case DragStep::Hold:
-      Hold(input.MousePosition());
-      break;
-    case DragStep::Release:
-      Release();
-      break;
-    case DragStep::None:
-      break;
-  }
+  FollowDrag(input, static_cast<bool>(_obj),
+             {[this](const engine::Vec2& pointer) { Press(pointer); },
+              [this](const engine::Vec2& pointer) { Hold(pointer); }, [this] { Release(); }});
 }
 
 void PlayerChooseMiniGame::Press(const engine::Vec2& pointer) {
