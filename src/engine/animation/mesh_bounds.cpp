@@ -6,18 +6,6 @@
 
 namespace engine {
 
-void Bounds::Add(const Vec3& point) {
-  min = empty ? point : glm::min(min, point);
-  max = empty ? point : glm::max(max, point);
-  empty = false;
-}
-
-void Bounds::Add(const Bounds& other) {
-  if (other.empty) return;
-  Add(other.min);
-  Add(other.max);
-}
-
 namespace {
 
 const Mesh* DrawnMesh(MeshRenderer& renderer) {

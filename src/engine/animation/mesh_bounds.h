@@ -3,22 +3,11 @@
 // shadow.
 #pragma once
 
-#include "engine/math/types.h"
+#include "engine/math/bounds.h"
 
 namespace engine {
 
 class GameObject;
-
-struct Bounds {
-  Vec3 min{0, 0, 0};
-  Vec3 max{0, 0, 0};
-  bool empty = true;
-
-  void Add(const Vec3& point);
-  void Add(const Bounds& other);
-  Vec3 Center() const { return (min + max) * 0.5f; }
-  Vec3 Size() const { return max - min; }
-};
 
 // Every enabled, visible mesh renderer at and below `root`.
 Bounds MeshBounds(const GameObject& root);

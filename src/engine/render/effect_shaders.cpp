@@ -139,4 +139,21 @@ void main() {
 }
 )";
 
+// A still layer's picture, pixel for pixel (it lies where it is drawn), with its depth: the
+// 24-bit depth read as a float and written back comes out as it went in.
+const char* const kStillLayerFragment = R"(#version 300 es
+precision highp float;
+
+uniform sampler2D u_color;
+uniform highp sampler2D u_depth;
+
+out vec4 out_color;
+
+void main() {
+  ivec2 texel = ivec2(gl_FragCoord.xy);
+  out_color = texelFetch(u_color, texel, 0);
+  gl_FragDepth = texelFetch(u_depth, texel, 0).r;
+}
+)";
+
 }  // namespace engine::shaders

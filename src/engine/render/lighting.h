@@ -17,6 +17,8 @@ struct Lighting {
   Vec3 rim_direction = glm::normalize(Vec3(0.75f, 0.6f, 0.2f));
   // Whether the directions above are in camera space (else world space).
   bool follows_camera = true;
+
+  friend bool operator==(const Lighting&, const Lighting&) = default;
 };
 
 }  // namespace engine

@@ -17,43 +17,15 @@
 #include <algorithm>
 #include <any>
 #include <cmath>
-#include <limits>
 #include <span>
 
 namespace engine {
 
 namespace {
 
-struct Box {
-  Vec3 min;
-  Vec3 max;
-};
-
-// A bent and morphed face keeps within its rest box widened by this share of its size each way.
+// A bent and morphed face keeps within its rest boxes widened by this share of its size each
+// way.
 constexpr float kMorphRoom = 0.25f;
-
-Box MorphRoom(const Box& rest) {
-  const Vec3 room = (rest.max - rest.min) * kMorphRoom;
-  return {rest.min - room, rest.max + room};
-}
-
-// Where a skinned mesh can be in its pose: each vertex is a weighted blend of its joints'
-// transforms of its rest place, so it lies within the box of the rest box's corners taken by
-// every joint.
-Box PosedBox(std::span<const Mat4> joints, const Box& rest) {
-  Box posed{Vec3(std::numeric_limits<float>::max()), Vec3(std::numeric_limits<float>::lowest())};
-  for (const Mat4& joint : joints) {
-    for (int corner = 0; corner < 8; ++corner) {
-      const Vec3 at{(corner & 1) != 0 ? rest.max.x : rest.min.x,
-                    (corner & 2) != 0 ? rest.max.y : rest.min.y,
-                    (corner & 4) != 0 ? rest.max.z : rest.min.z};
-      const Vec3 moved = Vec3(joint * Vec4(at, 1));
-      posed.min = glm::min(posed.min, moved);
-      posed.max = glm::max(posed.max, moved);
-    }
-  }
-  return posed;
-}
 
 constexpr float kOpaqueAlpha = 0.99f;
 constexpr float kGamma = 2.2f;
@@ -153,7 +125,7 @@ MeshPass::SceneProgram MeshPass::MakeSceneProgram(ProgramKind kind, int joints) 
   return made;
 }
 
-void MeshPass::Gather(const SceneView& view) {
+void MeshPass::Gather(const SceneView& view, const CanvasCover& cover) {
   opaque_.clear();
   translucent_.clear();
   for (MeshRenderer* renderer : MeshRenderer::AllEnabled()) {
@@ -161,10 +133,15 @@ void MeshPass::Gather(const SceneView& view) {
     renderer->BeforeDraw();
     if (!renderer->mesh) continue;
     GpuMesh& gpu = Upload(renderer->mesh);
-    if (!gpu.valid || OutOfView(*renderer, gpu, view)) continue;
-    const Gathered item{renderer, &gpu, view.Depth(renderer->GetTransform().Position()),
-                        SkinsOnGpu(*renderer, gpu)};
-    (IsTranslucent(*renderer, gpu.translucent) ? translucent_ : opaque_).push_back(item);
+    if (!gpu.valid || Unseen(*renderer, gpu, view, cover)) continue;
+    Gathered item{renderer, &gpu, view.Depth(renderer->GetTransform().Position()),
+                  SkinsOnGpu(*renderer, gpu)};
+    if (IsTranslucent(*renderer, gpu.translucent)) {
+      translucent_.push_back(item);
+    } else {
+      NoteStillness(item);
+      opaque_.push_back(item);
+    }
   }
   // Opaque near to far, so what stands in front fills the depth first and the pixels it hides
   // are never shaded; translucent far to near, each over what lies behind it.
@@ -174,18 +151,45 @@ void MeshPass::Gather(const SceneView& view) {
                    [](const Gathered& a, const Gathered& b) { return a.depth > b.depth; });
 }
 
-bool MeshPass::OutOfView(const MeshRenderer& renderer, const GpuMesh& gpu,
-                         const SceneView& view) const {
-  const Mat4& model = renderer.GetTransform().LocalToWorld();
+void MeshPass::NoteStillness(Gathered& item) {
+  const MeshRenderer& renderer = *item.renderer;
+  if (item.skinned || MemoryTexture::IsMemoryName(renderer.mesh->texture)) return;
+  const StillTracker::Pose pose{renderer.GetTransform().LocalToWorld(), renderer.tint};
+  item.still_since = stillness_.Observe(&renderer, renderer.mesh, pose, frame_);
+  item.still = frame_ - item.still_since >= StillTracker::kStillFrames;
+}
+
+MeshPass::StillSet MeshPass::Still() const {
+  StillSet set;
+  for (const Gathered& item : opaque_) {
+    if (!item.still) continue;
+    set.members.push_back({item.renderer, item.still_since});
+    set.triangles += item.gpu->Triangles();
+  }
+  return set;
+}
+
+bool MeshPass::Unseen(const MeshRenderer& renderer, const GpuMesh& gpu, const SceneView& view,
+                      const CanvasCover& cover) const {
+  Bounds drawn;
+  drawn.Add(gpu.bounds_min);
+  drawn.Add(gpu.bounds_max);
   const std::span<const Mat4> joints = renderer.JointMatrices();
+  const bool morphed = renderer.mesh->revision != 0;
   // Past the GPU's joints a skin is drawn at rest (see SkinsOnGpu).
   if (gpu.has_joints && !joints.empty() && joints.size() <= static_cast<size_t>(joint_capacity_)) {
-    const Box posed = PosedBox(joints, MorphRoom({gpu.bounds_min, gpu.bounds_max}));
-    return !view.MayShow(model, posed.min, posed.max);
+    const Vec3 room = morphed ? (gpu.bounds_max - gpu.bounds_min) * kMorphRoom : Vec3(0);
+    const std::optional<Bounds> posed = gpu.posed_bounds.Posed(joints, room);
+    if (!posed) return false;
+    drawn = *posed;
+  } else if (morphed) {
+    // Morphs alone may carry a mesh anywhere from its rest box: drawn whenever it is shown.
+    return false;
   }
-  // Morphs alone may carry a mesh anywhere from its rest box: drawn whenever it is shown.
-  if (renderer.mesh->revision != 0) return false;
-  return !view.MayShow(model, gpu.bounds_min, gpu.bounds_max);
+  const Mat4& model = renderer.GetTransform().LocalToWorld();
+  if (drawn.empty) return true;
+  return !view.MayShow(model, drawn.min, drawn.max) ||
+         cover.Hides(view, model, drawn.min, drawn.max);
 }
 
 bool MeshPass::SkinsOnGpu(const MeshRenderer& renderer, GpuMesh& gpu) const {
@@ -222,12 +226,17 @@ void MeshPass::Begin(const SceneView& view, const Lighting& lighting) {
   glDepthFunc(GL_LESS);
 }
 
-void MeshPass::DrawOpaque(const SceneView& view, const Lighting& lighting, FrameStats& stats) {
+void MeshPass::DrawOpaque(const SceneView& view, const Lighting& lighting, FrameStats& stats,
+                          OpaquePart part) {
   if (opaque_.empty()) return;
   Begin(view, lighting);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
-  for (const Gathered& item : opaque_) DrawOne(item, false, stats);
+  for (const Gathered& item : opaque_) {
+    if (part == OpaquePart::kAll || item.still == (part == OpaquePart::kStill)) {
+      DrawOne(item, false, stats);
+    }
+  }
   glBindVertexArray(0);
 }
 
@@ -288,7 +297,7 @@ void MeshPass::DrawOne(const Gathered& item, bool translucent, FrameStats& stats
     glVertexAttrib3f(shaders::kSurface, mesh.surface.gloss, mesh.surface.rim, mesh.surface.unlit);
   }
   const auto draw = [&] {
-    const GLsizei triangles = (gpu.index_count > 0 ? gpu.index_count : gpu.vertex_count) / 3;
+    const GLsizei triangles = gpu.Triangles();
     if (gpu.index_count > 0) {
       glDrawElements(GL_TRIANGLES, gpu.index_count, GL_UNSIGNED_INT, nullptr);
     } else {
@@ -351,6 +360,7 @@ MeshPass::GpuMesh MeshPass::Build(const std::shared_ptr<const Mesh>& mesh) {
   if (gpu.has_surfaces) AttachAttribute(shaders::kSurface, mesh->surfaces, gpu.buffers);
   gpu.has_joints = !mesh->joints.empty();
   if (gpu.has_joints) {
+    gpu.posed_bounds = PosedBounds(*mesh);
     gpu.buffers.push_back(UploadArray(GL_ARRAY_BUFFER, mesh->joints));
     glEnableVertexAttribArray(shaders::kJoints);
     glVertexAttribIPointer(shaders::kJoints, 4, GL_UNSIGNED_SHORT, 0, nullptr);
@@ -430,6 +440,7 @@ void MeshPass::ForgetGone() {
   std::erase_if(meshes_, [](const auto& entry) { return entry.second.source.expired(); });
   std::erase_if(memory_textures_,
                 [](const auto& entry) { return !MemoryTexture::Find(entry.first); });
+  stillness_.ForgetUnseenSince(frame_);
 }
 
 }  // namespace engine

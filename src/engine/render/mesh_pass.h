@@ -4,10 +4,13 @@
 // vertex shader by the program's skinned variant; the variants are compiled together.
 #pragma once
 
+#include "engine/render/canvas_cover.h"
 #include "engine/render/draw_feed.h"
 #include "engine/render/gl.h"
 #include "engine/render/lighting.h"
 #include "engine/render/mesh.h"
+#include "engine/render/posed_bounds.h"
+#include "engine/render/still_tracker.h"
 
 #include <array>
 #include <memory>
@@ -25,11 +28,25 @@ class MeshPass {
  public:
   MeshPass();
 
-  // Sorts the meshes a view sees into opaque ones and translucent ones (far to near); the draws
-  // below use what the last call gathered.
-  void Gather(const SceneView& view);
+  // Which of the opaque meshes a draw takes: all, those that stand still (see StillTracker), or
+  // the others.
+  enum class OpaquePart { kAll, kStill, kMoving };
+  // The opaque meshes gathered that stand still, and their triangles.
+  struct StillSet {
+    std::vector<StillTracker::Member> members;
+    long long triangles = 0;
+  };
+
+  // Starts a frame: meshes count as still by the frames they are drawn the same.
+  void NextFrame() { ++frame_; }
+  long long Frame() const { return frame_; }
+  // Sorts the meshes a view sees, but for those the canvas covers, into opaque ones and
+  // translucent ones (far to near); the draws below use what the last call gathered.
+  void Gather(const SceneView& view, const CanvasCover& cover = {});
   // Draws the opaque meshes into the current viewport, which the caller has set and cleared.
-  void DrawOpaque(const SceneView& view, const Lighting& lighting, FrameStats& stats);
+  void DrawOpaque(const SceneView& view, const Lighting& lighting, FrameStats& stats,
+                  OpaquePart part = OpaquePart::kAll);
+  StillSet Still() const;
   // Whether the last Gather found nothing to draw.
   bool Empty() const { return opaque_.empty() && translucent_.empty(); }
   // The translucent meshes gathered, far to near, and how far away each is.
@@ -40,7 +57,8 @@ class MeshPass {
                        FrameStats& stats);
   // Uploads the meshes of every enabled renderer now, so no frame has to.
   void UploadAll();
-  // Lets go of the GPU copies of meshes that no longer exist.
+  // Lets go of the GPU copies of meshes that no longer exist, and of what the tracker holds of
+  // renderers not drawn this frame.
   void ForgetGone();
   // How many joints the skinned variant takes: as many as the vertex uniforms hold, up to a
   // limit, and at least 64 on any ES 3.0 device. A skin with more is drawn at rest.
@@ -64,6 +82,9 @@ class MeshPass {
     std::uint64_t revision = 0;  // of the mesh when its shape was last sent
     Vec3 bounds_min{0, 0, 0};    // of its positions, in its object's space
     Vec3 bounds_max{0, 0, 0};
+    PosedBounds posed_bounds;  // of a mesh with joints
+
+    GLsizei Triangles() const { return (index_count > 0 ? index_count : vertex_count) / 3; }
   };
 
   // A variant of the scene program, with its uniforms' places.
@@ -98,8 +119,9 @@ class MeshPass {
   GLuint MemoryTextureFor(const std::string& name);
   // Makes the scene program current with the view's and the light's uniforms.
   void Begin(const SceneView& view, const Lighting& lighting);
-  // Whether a mesh lies wholly outside the view, so it need not be drawn.
-  bool OutOfView(const MeshRenderer& renderer, const GpuMesh& gpu, const SceneView& view) const;
+  // Whether a mesh lies wholly outside the view or under the canvas, so it need not be drawn.
+  bool Unseen(const MeshRenderer& renderer, const GpuMesh& gpu, const SceneView& view,
+              const CanvasCover& cover) const;
   // Whether the renderer's joints bend this mesh on the GPU.
   bool SkinsOnGpu(const MeshRenderer& renderer, GpuMesh& gpu) const;
 
@@ -108,7 +130,13 @@ class MeshPass {
     const GpuMesh* gpu;
     float depth;
     bool skinned;
+    long long still_since = -1;  // the frame since which it has been drawn the same; -1: moves
+    bool still = false;          // for long enough
   };
+
+  // Notes how an opaque mesh is drawn this frame, and whether it stands still. Bent and painted
+  // meshes are taken to move: their joints and pixels change unseen by the tracker.
+  void NoteStillness(Gathered& item);
 
   void DrawOne(const Gathered& item, bool translucent, FrameStats& stats);
   // Makes the program a draw needs current, if it is not.
@@ -131,6 +159,8 @@ class MeshPass {
   // What the last Gather found.
   std::vector<Gathered> opaque_;
   std::vector<Gathered> translucent_;
+  StillTracker stillness_;
+  long long frame_ = 0;
 };
 
 }  // namespace engine

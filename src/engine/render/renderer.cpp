@@ -3,6 +3,7 @@
 #include "engine/assets/asset_paths.h"
 #include "engine/host/host.h"
 #include "engine/render/camera.h"
+#include "engine/render/canvas_cover.h"
 #include "engine/render/fxaa_pass.h"
 #include "engine/render/gl.h"
 #include "engine/render/line_pass.h"
@@ -11,11 +12,13 @@
 #include "engine/render/render_target.h"
 #include "engine/render/scene_view.h"
 #include "engine/render/shadow_pass.h"
+#include "engine/render/still_layer.h"
 #include "engine/render/ui_pass.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <utility>
 
 namespace engine {
@@ -29,6 +32,9 @@ constexpr int kBytesPerPixel = 4;
 // what the canvas hides, so the smoothing near it reads the scene and not the hidden depth's
 // blank.
 constexpr int kSmoothingReach = 8;
+// A camera shows its still meshes from a picture only when they come to this many triangles:
+// the picture costs a full-screen copy, which a few props alone do not repay.
+constexpr long long kLeastStillTriangles = 2000;
 #ifdef NDEBUG
 constexpr bool kDrawDebugLines = false;
 #else
@@ -76,6 +82,31 @@ void HideFromScene(const std::vector<PixelRect>& hidden, const PixelRect& area,
   glScissor(rect.x, rect.y, rect.width, rect.height);
 }
 
+// What of a camera's `rect` the canvas hides, in the camera's own pixels; `hidden` counts from
+// the lower left of `area`, as in HideFromScene.
+CanvasCover CoverOf(const std::vector<PixelRect>& hidden, const PixelRect& area,
+                    const PixelRect& rect) {
+  CanvasCover cover{{rect.width, rect.height}, {}};
+  for (const PixelRect& pixels : hidden) {
+    cover.rects.push_back(
+        {area.x + pixels.x - rect.x, area.y + pixels.y - rect.y, pixels.width, pixels.height});
+  }
+  return cover;
+}
+
+// Clears a camera's viewport, the current one, for it to draw: the depth, and the colour to
+// its background if it takes one.
+void ClearCamera(const Camera& camera) {
+  glDepthMask(GL_TRUE);
+  GLbitfield clear = GL_DEPTH_BUFFER_BIT;
+  if (camera.clear_color) {
+    const Color& background = camera.background;
+    glClearColor(background.r, background.g, background.b, 1);
+    clear |= GL_COLOR_BUFFER_BIT;
+  }
+  glClear(clear);
+}
+
 // Clears the current viewport to a colour (premultiplied) and the depth.
 void ClearTo(const Color& color) {
   glDepthMask(GL_TRUE);
@@ -85,12 +116,13 @@ void ClearTo(const Color& color) {
 
 }  // namespace
 
-// The scene is drawn into a picture of its own only when it is shown unsmoothed; smoothed, it
-// goes through one the renderer shares, and a view of particles alone, which needs no
-// smoothing, is drawn straight into `smoothed`.
+// A view's meshes are drawn into `scene`, and smoothed into `smoothed` once the cameras have
+// been drawn; a view of particles alone, which needs no smoothing, is drawn straight into
+// `smoothed`.
 struct Renderer::ViewTargets {
-  RenderTarget scene{true};
-  RenderTarget smoothed{false};
+  RenderTarget scene{RenderTarget::Depth::kBuffer};
+  RenderTarget smoothed{RenderTarget::Depth::kNone};
+  bool to_smooth = false;  // this frame, from `scene`
 };
 
 Renderer::Renderer(Host& host)
@@ -100,7 +132,9 @@ Renderer::Renderer(Host& host)
       fxaa_(std::make_unique<FxaaPass>()),
       shadows_(std::make_unique<ShadowPass>()),
       particles_(std::make_unique<ParticlePass>(ui_->Sprites())),
-      lines_(std::make_unique<LinePass>()) {}
+      lines_(std::make_unique<LinePass>()),
+      unsmoothed_(std::make_unique<RenderTarget>(RenderTarget::Depth::kBuffer)),
+      still_pass_(std::make_unique<StillLayerPass>()) {}
 
 Renderer::~Renderer() = default;
 
@@ -111,6 +145,7 @@ void Renderer::WarmUp(const std::vector<Sprite>& sprites, float canvas_units_per
 
 void Renderer::Draw(const UiDrawList& ui, float canvas_units_per_pixel) {
   FrameStats stats;
+  meshes_->NextFrame();
   const ViewPictures views = DrawViews(ui, canvas_units_per_pixel, stats);
   const glm::ivec2 drawable = host_.DrawableSize();
   const PixelRect& viewport = host_.GameViewport();
@@ -125,6 +160,7 @@ void Renderer::Draw(const UiDrawList& ui, float canvas_units_per_pixel) {
       canvas_units_per_pixel > 0 ? ui_->Occluders(ui, canvas_units_per_pixel, kSmoothingReach)
                                  : std::vector<PixelRect>{};
   DrawCameras(viewport, hidden, stats);
+  SmoothViews(stats);
 
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glEnable(GL_SCISSOR_TEST);
@@ -133,8 +169,9 @@ void Renderer::Draw(const UiDrawList& ui, float canvas_units_per_pixel) {
   glDisable(GL_SCISSOR_TEST);
 
   ui_->EndFrame();
-  std::erase_if(unsmoothed_,
-                [](UnsmoothedTarget& kept) { return !std::exchange(kept.used, false); });
+  for (auto kept = still_layers_.begin(); kept != still_layers_.end();) {
+    kept = std::exchange(kept->second.used, false) ? std::next(kept) : still_layers_.erase(kept);
+  }
   if (++frames_ % kForgetMeshesEveryFrames == 0) meshes_->ForgetGone();
   last_frame_ = stats;
 }
@@ -153,30 +190,34 @@ ViewPictures Renderer::DrawViews(const UiDrawList& ui, float canvas_units_per_pi
     const int height = static_cast<int>(std::lround(item.drawn_size.y / canvas_units_per_pixel));
     if (width <= 0 || height <= 0) continue;
     const SceneView view = SceneView::Of(*camera, AspectOf(width, height));
-    const SceneContents contents = GatherScene(view);
+    const SceneContents contents = GatherScene(view, CanvasCover{{width, height}, {}});
     // A clear view with nothing in it, such as the confetti's once it has fallen, shows nothing.
     if (!contents.meshes && !contents.particles && !camera->clear_color) continue;
-    const bool has_meshes = contents.meshes;
     if (used == views_.size()) views_.push_back(std::make_unique<ViewTargets>());
     ViewTargets& targets = *views_[used++];
     const bool smooth = smooth_edges_ && targets.smoothed.Bind(width, height);
-    RenderTarget& drawn =
-        !smooth ? targets.scene : (has_meshes ? Unsmoothed(width, height) : targets.smoothed);
+    RenderTarget& drawn = smooth && !contents.meshes ? targets.smoothed : targets.scene;
     if (!drawn.Bind(width, height)) continue;
     // A camera that keeps its colour shows the canvas below through what it does not cover.
     ClearTo(camera->clear_color ? camera->background : Color{0, 0, 0, 0});
     DrawGathered(view, stats);
-    GLuint picture = drawn.Texture();
-    if (smooth && has_meshes && targets.smoothed.Bind(width, height)) {
-      fxaa_->Draw(picture, width, height, stats);
-      picture = targets.smoothed.Texture();
-    }
-    pictures[&item] = picture;
+    targets.to_smooth = smooth && contents.meshes;
+    pictures[&item] = smooth ? targets.smoothed.Texture() : drawn.Texture();
   }
   // Views that closed let their pictures go.
   views_.resize(used);
   glDisable(GL_SCISSOR_TEST);
   return pictures;
+}
+
+void Renderer::SmoothViews(FrameStats& stats) {
+  for (const std::unique_ptr<ViewTargets>& targets : views_) {
+    if (!std::exchange(targets->to_smooth, false)) continue;
+    const RenderTarget& scene = targets->scene;
+    if (targets->smoothed.Bind(scene.Width(), scene.Height())) {
+      fxaa_->Draw(scene.Texture(), scene.Width(), scene.Height(), stats);
+    }
+  }
 }
 
 void Renderer::DrawCameras(const PixelRect& viewport, const std::vector<PixelRect>& hidden,
@@ -188,30 +229,29 @@ void Renderer::DrawCameras(const PixelRect& viewport, const std::vector<PixelRec
   if (cameras.empty()) return;
 
   // Smoothed, the cameras draw into a picture of the viewport first.
-  RenderTarget* const unsmoothed =
-      smooth_edges_ ? &Unsmoothed(viewport.width, viewport.height) : nullptr;
+  RenderTarget* const unsmoothed = smooth_edges_ ? unsmoothed_.get() : nullptr;
   const bool smooth = unsmoothed && unsmoothed->Bind(viewport.width, viewport.height);
   const PixelRect area = smooth ? PixelRect{0, 0, viewport.width, viewport.height} : viewport;
-  if (smooth) {
-    ClearTo(kBarColor);
-  } else {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  }
+  const auto bind_target = [&] {
+    if (smooth) {
+      unsmoothed->Bind(viewport.width, viewport.height);
+    } else {
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+  };
+  bind_target();
+  if (smooth) ClearTo(kBarColor);
   glEnable(GL_SCISSOR_TEST);
   for (const Camera* camera : cameras) {
     const PixelRect rect = CameraPixels(camera->viewport, area);
     if (rect.width <= 0 || rect.height <= 0) continue;
     SetViewport(rect);
-    glDepthMask(GL_TRUE);
-    GLbitfield clear = GL_DEPTH_BUFFER_BIT;
-    if (camera->clear_color) {
-      const Color& background = camera->background;
-      glClearColor(background.r, background.g, background.b, 1);
-      clear |= GL_COLOR_BUFFER_BIT;
-    }
-    glClear(clear);
+    const SceneView view = SceneView::Of(*camera, AspectOf(rect.width, rect.height));
+    GatherScene(view, CoverOf(hidden, area, rect));
+    const bool still_shown = ShowStill(*camera, view, rect, bind_target, stats);
+    if (!still_shown) ClearCamera(*camera);
     HideFromScene(hidden, area, rect);
-    DrawScene(SceneView::Of(*camera, AspectOf(rect.width, rect.height)), stats);
+    DrawGathered(view, stats, still_shown);
   }
   if (smooth) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -222,30 +262,41 @@ void Renderer::DrawCameras(const PixelRect& viewport, const std::vector<PixelRec
   glDisable(GL_SCISSOR_TEST);
 }
 
-RenderTarget& Renderer::Unsmoothed(int width, int height) {
-  for (UnsmoothedTarget& kept : unsmoothed_) {
-    if (kept.target->Width() == width && kept.target->Height() == height) {
-      kept.used = true;
-      return *kept.target;
-    }
-  }
-  unsmoothed_.push_back({std::make_unique<RenderTarget>(true), true});
-  return *unsmoothed_.back().target;
-}
-
-void Renderer::DrawScene(const SceneView& view, FrameStats& stats) {
-  GatherScene(view);
-  DrawGathered(view, stats);
-}
-
-Renderer::SceneContents Renderer::GatherScene(const SceneView& view) {
-  meshes_->Gather(view);
+Renderer::SceneContents Renderer::GatherScene(const SceneView& view, const CanvasCover& cover) {
+  meshes_->Gather(view, cover);
   particles_->Gather(view);
   return {!meshes_->Empty(), particles_->SystemCount() > 0};
 }
 
-void Renderer::DrawGathered(const SceneView& view, FrameStats& stats) {
-  meshes_->DrawOpaque(view, lighting_, stats);
+bool Renderer::ShowStill(const Camera& camera, const SceneView& view, const PixelRect& rect,
+                         const std::function<void()>& bind_target, FrameStats& stats) {
+  if (!camera.clear_color) return false;
+  StillLayer& layer = StillLayerOf(camera);
+  const StillLayer::View seen{view.view_projection, view.eye, lighting_, camera.background, rect};
+  if (!layer.Settled(seen, meshes_->Frame())) return false;
+  MeshPass::StillSet still = meshes_->Still();
+  if (still.triangles < kLeastStillTriangles) return false;
+  if (!layer.Shows(still.members)) {
+    const bool made = layer.BeginDrawing(std::move(still.members));
+    if (made) meshes_->DrawOpaque(view, lighting_, stats, MeshPass::OpaquePart::kStill);
+    bind_target();
+    SetViewport(rect);
+    if (!made) return false;
+  }
+  still_pass_->Draw(layer, stats);
+  return true;
+}
+
+StillLayer& Renderer::StillLayerOf(const Camera& camera) {
+  KeptStillLayer& kept = still_layers_[&camera];
+  if (!kept.layer) kept.layer = std::make_unique<StillLayer>();
+  kept.used = true;
+  return *kept.layer;
+}
+
+void Renderer::DrawGathered(const SceneView& view, FrameStats& stats, bool still_shown) {
+  meshes_->DrawOpaque(view, lighting_, stats,
+                      still_shown ? MeshPass::OpaquePart::kMoving : MeshPass::OpaquePart::kAll);
   shadows_->Draw(view, stats);
   DrawTranslucent(view, stats);
   if (kDrawDebugLines) lines_->Draw(view, stats);

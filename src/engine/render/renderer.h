@@ -1,7 +1,9 @@
 // The small forward renderer. Each frame: the cameras that canvas views show, each into a
 // picture of its view's size; then every other enabled camera by depth, clearing its part of the
 // game viewport and drawing what its culling mask takes (opaque meshes, blob shadows, then
-// translucent meshes and particles far to near), its edges smoothed on the way to the screen;
+// translucent meshes and particles far to near), its edges smoothed on the way to the screen.
+// A camera whose view holds still shows the opaque meshes that stand still from a picture of
+// them, in place of clearing, and draws only the rest (see StillLayer);
 // then the canvas over all of them. Everything it needs from disk it reads on first use, or
 // ahead of time in WarmUp, and keeps. Make it after the host and let it go first: it lives in
 // the host's GL context.
@@ -14,6 +16,7 @@
 #include "engine/ui/draw_list.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -21,6 +24,8 @@
 
 namespace engine {
 
+class Camera;
+struct CanvasCover;
 class Host;
 class MeshPass;
 class UiPass;
@@ -29,6 +34,8 @@ class ShadowPass;
 class ParticlePass;
 class LinePass;
 class RenderTarget;
+class StillLayer;
+class StillLayerPass;
 struct SceneView;
 struct PixelRect;
 
@@ -70,31 +77,40 @@ class Renderer {
   // The two pictures of a canvas view: the scene as drawn, and smoothed.
   struct ViewTargets;
 
-  // Draws the cameras of the list's view items, each into its own picture.
+  // Draws the cameras of the list's view items, each into its own picture; those with meshes
+  // are smoothed by SmoothViews.
   std::unordered_map<const UiDrawItem*, unsigned> DrawViews(const UiDrawList& ui,
                                                             float canvas_units_per_pixel,
                                                             FrameStats& stats);
+  // Smooths the views' pictures drawn this frame. It runs after the cameras have drawn: a
+  // software renderer must finish a picture before it can be read, and by then the views'
+  // pictures are finished while the cameras' scene was being sorted, instead of that thread
+  // waiting for each.
+  void SmoothViews(FrameStats& stats);
   // Draws every on-screen camera into the game viewport, leaving unshaded what the canvas
   // hides (pixels of the viewport, from its lower left).
   void DrawCameras(const PixelRect& viewport, const std::vector<PixelRect>& hidden,
                    FrameStats& stats);
-  // Draws what one view of the scene holds into the current viewport, cleared beforehand.
-  void DrawScene(const SceneView& view, FrameStats& stats);
-  // The two halves of DrawScene: gathering what the view holds, and drawing what was gathered.
+  // Drawing a view of the scene in two halves: gathering what it holds, and drawing what was
+  // gathered into the current viewport.
   // Meshes have edges to smooth; particles are soft already.
   struct SceneContents {
     bool meshes = false;
     bool particles = false;
   };
-  SceneContents GatherScene(const SceneView& view);
-  void DrawGathered(const SceneView& view, FrameStats& stats);
+  SceneContents GatherScene(const SceneView& view, const CanvasCover& cover);
+  // `still_shown`: the opaque meshes that stand still are on the target already, from a still
+  // layer.
+  void DrawGathered(const SceneView& view, FrameStats& stats, bool still_shown = false);
+  // Shows what of the camera's gathered view stands still from its still layer, in place of
+  // clearing its viewport `rect`, drawing the layer anew when that changed (`bind_target` then
+  // makes the camera's target current again). False when the camera draws all it sees this
+  // frame: it keeps what lies below, its view is moving, or too little stands still.
+  bool ShowStill(const Camera& camera, const SceneView& view, const PixelRect& rect,
+                 const std::function<void()>& bind_target, FrameStats& stats);
+  StillLayer& StillLayerOf(const Camera& camera);
   // The translucent meshes and particle systems gathered, together from far to near.
   void DrawTranslucent(const SceneView& view, FrameStats& stats);
-  // A picture of this size with depth to draw a scene into before smoothing it into another. The
-  // views and the cameras smooth each scene before the next is drawn, so they share one of each
-  // size: a full-screen picture costs as much memory as a few dozen textures. Those no frame
-  // used are let go at its end.
-  RenderTarget& Unsmoothed(int width, int height);
 
   Host& host_;
   Lighting lighting_;
@@ -105,11 +121,15 @@ class Renderer {
   std::unique_ptr<ShadowPass> shadows_;
   std::unique_ptr<ParticlePass> particles_;
   std::unique_ptr<LinePass> lines_;
-  struct UnsmoothedTarget {
-    std::unique_ptr<RenderTarget> target;
+  // The cameras' scene, with depth, before it is smoothed onto the screen: the size of the
+  // game viewport.
+  std::unique_ptr<RenderTarget> unsmoothed_;
+  std::unique_ptr<StillLayerPass> still_pass_;
+  struct KeptStillLayer {
+    std::unique_ptr<StillLayer> layer;
     bool used = false;  // this frame
   };
-  std::vector<UnsmoothedTarget> unsmoothed_;
+  std::unordered_map<const Camera*, KeptStillLayer> still_layers_;
   std::vector<std::unique_ptr<ViewTargets>> views_;  // by the order of the view items
   FrameStats last_frame_;
   long long frames_ = 0;

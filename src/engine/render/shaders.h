@@ -39,5 +39,6 @@ extern const char* const kLineVertex;
 extern const char* const kLineFragment;
 extern const char* const kFullScreenVertex;
 extern const char* const kFxaaFragment;
+extern const char* const kStillLayerFragment;
 
 }  // namespace engine::shaders
