@@ -171,14 +171,12 @@ MeshPass::StillSet MeshPass::Still() const {
 
 bool MeshPass::Unseen(const MeshRenderer& renderer, const GpuMesh& gpu, const SceneView& view,
                       const CanvasCover& cover) const {
-  Bounds drawn;
-  drawn.Add(gpu.bounds_min);
-  drawn.Add(gpu.bounds_max);
+  Bounds drawn = gpu.rest;
   const std::span<const Mat4> joints = renderer.JointMatrices();
   const bool morphed = renderer.mesh->revision != 0;
   // Past the GPU's joints a skin is drawn at rest (see SkinsOnGpu).
   if (gpu.has_joints && !joints.empty() && joints.size() <= static_cast<size_t>(joint_capacity_)) {
-    const Vec3 room = morphed ? (gpu.bounds_max - gpu.bounds_min) * kMorphRoom : Vec3(0);
+    const Vec3 room = morphed ? gpu.rest.Size() * kMorphRoom : Vec3(0);
     const std::optional<Bounds> posed = gpu.posed_bounds.Posed(joints, room);
     if (!posed) return false;
     drawn = *posed;
@@ -347,11 +345,7 @@ MeshPass::GpuMesh MeshPass::Build(const std::shared_ptr<const Mesh>& mesh) {
   const GLenum shape_usage = mesh->revision != 0 ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
   AttachAttribute(shaders::kPosition, mesh->positions, gpu.buffers, shape_usage);
   AttachAttribute(shaders::kNormal, mesh->normals, gpu.buffers, shape_usage);
-  for (size_t i = 0; i < mesh->positions.size(); ++i) {
-    const Vec3& at = mesh->positions[i];
-    gpu.bounds_min = i == 0 ? at : glm::min(gpu.bounds_min, at);
-    gpu.bounds_max = i == 0 ? at : glm::max(gpu.bounds_max, at);
-  }
+  for (const Vec3& at : mesh->positions) gpu.rest.Add(at);
   gpu.has_colors = !mesh->colors.empty();
   gpu.has_uvs = !mesh->uvs.empty();
   gpu.has_surfaces = !mesh->surfaces.empty();

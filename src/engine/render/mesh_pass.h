@@ -4,6 +4,7 @@
 // vertex shader by the program's skinned variant; the variants are compiled together.
 #pragma once
 
+#include "engine/math/bounds.h"
 #include "engine/render/canvas_cover.h"
 #include "engine/render/draw_feed.h"
 #include "engine/render/gl.h"
@@ -80,9 +81,8 @@ class MeshPass {
     bool translucent = false;
     bool valid = false;
     std::uint64_t revision = 0;  // of the mesh when its shape was last sent
-    Vec3 bounds_min{0, 0, 0};    // of its positions, in its object's space
-    Vec3 bounds_max{0, 0, 0};
-    PosedBounds posed_bounds;  // of a mesh with joints
+    Bounds rest;                 // of its positions, in its object's space
+    PosedBounds posed_bounds;    // of a mesh with joints
 
     GLsizei Triangles() const { return (index_count > 0 ? index_count : vertex_count) / 3; }
   };
